@@ -1,0 +1,78 @@
+#include <cmath>
+#include <regex>
+
+#include "runner/commands.hpp"
+
+namespace runner {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+void Need(const Args& a, std::size_t min, std::size_t max, const std::string& usage) {
+  if (a.size() < min || a.size() > max) Malformed("usage: " + usage);
+}
+
+void ClockCommand(Session& s, const Args& a) {
+  Need(a, 3, 4, "clock YYYY-MM-DD HH:MM:SS [+HH:MM]");
+  static const std::regex date(R"((\d{4})-(\d{2})-(\d{2}))");
+  static const std::regex time(R"((\d{2}):(\d{2}):(\d{2}))");
+  static const std::regex zone(R"(([+-])(\d{2}):(\d{2}))");
+  std::smatch d, t, z;
+  if (!std::regex_match(a[1], d, date)) Malformed("date must be YYYY-MM-DD");
+  if (!std::regex_match(a[2], t, time)) Malformed("time must be HH:MM:SS");
+  const int y = std::stoi(d[1]), mo = std::stoi(d[2]), da = std::stoi(d[3]);
+  const int h = std::stoi(t[1]), mi = std::stoi(t[2]), se = std::stoi(t[3]);
+  if (mo < 1 || mo > 12 || da < 1 || da > 31 || h > 23 || mi > 59 || se > 59)
+    Malformed("no such date or time");
+  auto& clock = s.clock();
+  if (a.size() == 4) {
+    if (!std::regex_match(a[3], z, zone)) Malformed("time-zone offset must be +HH:MM or -HH:MM");
+    const int off = (std::stoi(z[2]) * 3600 + std::stoi(z[3]) * 60) * (z[1] == "-" ? -1 : 1);
+    clock.SetUtcOffset(off);
+  }
+  clock.Set(clock.FromLocal(y, mo, da, h, mi, se));
+}
+
+void Frames(Session& s, double count, double dt) {
+  for (long long i = 0; i < static_cast<long long>(count); ++i) s.host().Frame(dt);
+}
+
+}  // namespace
+
+void RegisterHostCommands(CommandTable& t) {
+  t["channel"] = {"channel NAME", [](Session& s, const Args& a) {
+                    Need(a, 2, 2, "channel NAME");
+                    s.host().bridge().SetShellChannel(a[1]);
+                  }};
+  t["clock"] = {"clock YYYY-MM-DD HH:MM:SS [+HH:MM]", ClockCommand};
+  t["seed"] = {"seed N", [](Session& s, const Args& a) {
+                 Need(a, 2, 2, "seed N");
+                 const auto n = static_cast<unsigned long long>(ParseInt(a[1], "the seed"));
+                 s.host().bridge().Seed(n);
+                 s.game().rng.Seed(n);
+               }};
+  t["random"] = {"random R...", [](Session& s, const Args& a) {
+                   Need(a, 2, 1000, "random R...");
+                   for (std::size_t i = 1; i < a.size(); ++i) {
+                     const double r = ParseNumber(a[i], "a random value");
+                     if (r < 0 || r >= 1) Malformed("a random value must be 0 <= r < 1");
+                     s.host().bridge().QueueUniform(r);
+                   }
+                 }};
+  t["frames"] = {"frames N [DT]", [](Session& s, const Args& a) {
+                   Need(a, 2, 3, "frames N [DT]");
+                   const long long n = ParseInt(a[1], "the frame count");
+                   const double dt = a.size() == 3 ? ParseNumber(a[2], "the frame time") : kFrame;
+                   if (n < 0 || dt < 0) Malformed("frames and their time must not be negative");
+                   Frames(s, static_cast<double>(n), dt);
+                 }};
+  t["wait"] = {"wait SECONDS", [](Session& s, const Args& a) {
+                 Need(a, 2, 2, "wait SECONDS");
+                 const double secs = ParseNumber(a[1], "the seconds");
+                 if (secs < 0) Malformed("the seconds must not be negative");
+                 Frames(s, std::round(secs / kFrame), kFrame);
+               }};
+}
+
+}  // namespace runner

@@ -1,0 +1,11 @@
+#include "data/game_data.hpp"
+
+namespace data {
+
+GameData GameData::Load(const std::filesystem::path& dir) {
+  GameData data;
+  (void)dir;
+  return data;
+}
+
+}  // namespace data

@@ -1,0 +1,21 @@
+#pragma once
+// Every static game table, loaded and checked once from data/*.json.
+
+#include <filesystem>
+
+namespace data {
+
+// Counts every table promises; the loader checks the files against them.
+inline constexpr int kCarCount = 14;
+inline constexpr int kRoleCount = 5;
+inline constexpr int kMapCount = 6;
+inline constexpr int kCupCount = 6;
+inline constexpr int kItemCount = 6;
+inline constexpr int kGiftCodeCount = 20;
+
+struct GameData {
+  // Loads every table from the folder; a DataError names the file, the key and the rule.
+  static GameData Load(const std::filesystem::path& dir);
+};
+
+}  // namespace data

@@ -1,0 +1,69 @@
+#pragma once
+// Checked reading of the data files: every miss or broken rule becomes a
+// DataError that names the file, the key path and the rule.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_error.hpp"
+
+namespace data {
+
+class JsonReader {
+ public:
+  // Parses a whole file; a missing or malformed file is a DataError naming it.
+  static nlohmann::json ParseFile(const std::filesystem::path& path);
+
+  JsonReader(const nlohmann::json& value, std::string file, std::string path = {})
+      : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
+  const nlohmann::json& Value() const { return *value_; }
+  const std::string& File() const { return file_; }
+  const std::string& Path() const { return path_; }
+
+  bool Has(std::string_view key) const;
+  JsonReader At(std::string_view key) const;  // the member must exist
+  JsonReader At(std::size_t index) const;     // the element must exist
+  std::optional<JsonReader> Find(std::string_view key) const;
+
+  bool IsObject() const { return value_->is_object(); }
+  bool IsArray() const { return value_->is_array(); }
+  std::size_t Size() const { return value_->size(); }
+  std::vector<std::string> Keys() const;  // members of an object, in file order
+
+  double Number() const;
+  double Number(double min, double max) const;
+  int Int() const;
+  int Int(int min, int max) const;
+  bool Bool() const;
+  std::string Text() const;
+  std::vector<double> Numbers() const;
+  std::vector<int> Ints() const;
+  std::vector<std::string> Texts() const;
+
+  // Member shorthands.
+  double Number(std::string_view key) const { return At(key).Number(); }
+  double Number(std::string_view key, double min, double max) const {
+    return At(key).Number(min, max);
+  }
+  int Int(std::string_view key) const { return At(key).Int(); }
+  int Int(std::string_view key, int min, int max) const { return At(key).Int(min, max); }
+  std::string Text(std::string_view key) const { return At(key).Text(); }
+
+  void RequireObject() const;
+  void RequireArray() const;
+  void RequireSize(std::size_t size) const;
+  [[noreturn]] void Fail(std::string_view rule) const;
+
+ private:
+  const nlohmann::json* value_;
+  std::string file_;
+  std::string path_;
+};
+
+}  // namespace data

@@ -1,0 +1,202 @@
+#include "host/headless_bridge.hpp"
+
+#include <stdexcept>
+
+#include "core/format.hpp"
+
+namespace host {
+
+using core::NumberText;
+
+namespace {
+
+std::string Flag(bool b) { return b ? "true" : "false"; }
+
+std::optional<std::string> CheckWithExports(const platform::SaveTable& table, const void* ctx) {
+  return static_cast<const platform::GameExports*>(ctx)->CheckSave(table);
+}
+
+}  // namespace
+
+// Showcase and camera: recorded only.
+void RecordingShowcase::Show(bool visible) { record_.Add("showcase Show " + Flag(visible)); }
+void RecordingShowcase::SetMode(std::string_view model, double height, int kind) {
+  record_.Add("showcase SetMode " + std::string(model) + " " + NumberText(height) + " " +
+              std::to_string(kind));
+}
+void RecordingShowcase::SetPainting(int part, std::string_view skin) {
+  record_.Add("showcase SetPainting " + std::to_string(part) + " " + std::string(skin));
+}
+void RecordingShowcase::MoveCamera() { record_.Add("showcase MoveCamera"); }
+void RecordingShowcase::ModeRotate(double ratio) {
+  record_.Add("showcase ModeRotate " + NumberText(ratio));
+}
+void RecordingShowcase::ChangeEffect(double height) {
+  record_.Add("showcase ChangeEffect " + NumberText(height));
+}
+void RecordingShowcase::HideModel(bool hidden) {
+  record_.Add("showcase HideModel " + Flag(hidden));
+}
+void RecordingShowcase::SetModelAnim(std::string_view name, int id) {
+  record_.Add("showcase SetModelAnim " + std::string(name) + " " + std::to_string(id));
+}
+void RecordingShowcase::ActiveObject(int object_index) {
+  record_.Add("showcase ActiveObject " + std::to_string(object_index));
+}
+
+void RecordingCamera::AddProfiles(std::string_view profile_file) {
+  record_.Add("camera AddProfiles " + std::string(profile_file));
+}
+void RecordingCamera::ActiveProfile(std::string_view name, double time) {
+  record_.Add("camera ActiveProfile " + std::string(name) + " " + NumberText(time));
+}
+void RecordingCamera::AddTarget(platform::EntityHandle target) {
+  record_.Add("camera AddTarget " + std::to_string(target.id));
+}
+void RecordingCamera::ClearTarget() { record_.Add("camera ClearTarget"); }
+void RecordingCamera::ClearProfile() { record_.Add("camera ClearProfile"); }
+void RecordingCamera::EnableTargetUp(bool enabled) {
+  record_.Add("camera EnableTargetUp " + Flag(enabled));
+}
+void RecordingCamera::FreezeCamera(bool frozen) {
+  record_.Add("camera FreezeCamera " + Flag(frozen));
+}
+
+HeadlessBridge::HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed)
+    : save_file_(std::move(save_dir)), generator_(seed) {}
+
+void HeadlessBridge::Problem(std::string text) {
+  record_.Add("problem " + text);
+  problems_.push_back(std::move(text));
+}
+
+void HeadlessBridge::Save() {
+  record_.Add("Save");
+  if (exports_ == nullptr) return;
+  platform::SaveTable table;
+  exports_->Save(table);
+  try {
+    save_file_.Write(table);
+  } catch (const std::exception& e) {
+    Problem(std::string("save not written: ") + e.what());
+  }
+}
+
+void HeadlessBridge::Load() {
+  record_.Add("Load");
+  if (exports_ == nullptr) return;
+  SaveFile::ReadResult result = save_file_.Read(&CheckWithExports, exports_);
+  for (auto& problem : result.problems) Problem("damaged save: " + problem);
+  if (!result.table) return;
+  if (result.from_backup)
+    record_.Add("loaded the backup " + save_file_.BackupPath().string());
+  exports_->Load(*result.table);
+}
+
+void HeadlessBridge::SetChannel(std::string_view channel) {
+  channel_ = std::string(channel);
+  record_.Add("SetChannel " + channel_);
+}
+
+bool HeadlessBridge::SystemRequest(int code) {
+  record_.Add("SystemRequest " + std::to_string(code));
+  return code == 23 && video_ready_;
+}
+
+double HeadlessBridge::RandUniform() {
+  if (!scripted_uniform_.empty()) {
+    const double r = scripted_uniform_.front();
+    scripted_uniform_.pop_front();
+    return r;
+  }
+  return generator_.Uniform();
+}
+
+void HeadlessBridge::Pause() { record_.Add("Pause"); }
+void HeadlessBridge::Resume() { record_.Add("Resume"); }
+
+void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {
+  record_.Add("PlayMusic " + std::string(path) + " " + Flag(loop));
+}
+platform::SoundHandle HeadlessBridge::PlaySound(std::string_view path, bool loop) {
+  record_.Add("PlaySound " + std::string(path) + " " + Flag(loop));
+  return next_sound_++;
+}
+void HeadlessBridge::StopMusic() { record_.Add("StopMusic"); }
+void HeadlessBridge::StopSound(platform::SoundHandle handle) {
+  record_.Add("StopSound " + std::to_string(handle));
+}
+void HeadlessBridge::SetMusicVolume(double volume) {
+  record_.Add("SetMusicVolume " + NumberText(volume));
+}
+void HeadlessBridge::SetSoundVolume(double volume) {
+  record_.Add("SetSoundVolume " + NumberText(volume));
+}
+
+void HeadlessBridge::IAPBuy(int product_id) {
+  record_.Add("IAPBuy " + std::to_string(product_id));
+}
+
+void HeadlessBridge::EventNotice(std::string_view name) {
+  record_.Add("EventNotice " + std::string(name));
+}
+void HeadlessBridge::EventNoticeEx(std::string_view name, std::string_view detail) {
+  record_.Add("EventNoticeEx " + std::string(name) + " " + std::string(detail));
+}
+void HeadlessBridge::EventNoticeLevel(std::string_view level_key, std::string_view text,
+                                      int kind) {
+  record_.Add("EventNoticeLevel " + std::string(level_key) + " \"" + std::string(text) + "\" " +
+              std::to_string(kind));
+}
+
+void HeadlessBridge::RequestRaceInfoByValtorn() { record_.Add("RequestRaceInfoByValtorn"); }
+void HeadlessBridge::RequestRaceLeaderboardByValtorn(std::string_view race_key) {
+  record_.Add("RequestRaceLeaderboardByValtorn " + std::string(race_key));
+}
+void HeadlessBridge::RequestFestivalInfoByValtorn(std::string_view race_key) {
+  record_.Add("RequestFestivalInfoByValtorn " + std::string(race_key));
+}
+void HeadlessBridge::UploadRaceScoreByValtorn(const platform::NetValue& score) {
+  record_.Add("UploadRaceScoreByValtorn " + score.dump());
+}
+void HeadlessBridge::UploadFestivalByValtorn(int prize_slot, std::string_view race_key,
+                                             std::string_view text) {
+  record_.Add("UploadFestivalByValtorn " + std::to_string(prize_slot) + " " +
+              std::string(race_key) + " \"" + std::string(text) + "\"");
+}
+
+void HeadlessBridge::EnableAd(bool enabled) { record_.Add("EnableAd " + Flag(enabled)); }
+int HeadlessBridge::GetMoreGameCount() { return more_game_count; }
+void HeadlessBridge::RefreshMoreGameInfo() { record_.Add("RefreshMoreGameInfo"); }
+void HeadlessBridge::RefreshBannerInfo() { record_.Add("RefreshBannerInfo"); }
+void HeadlessBridge::OpenGameInstall(int slot) {
+  record_.Add("OpenGameInstall " + std::to_string(slot));
+}
+bool HeadlessBridge::IsShowQQ() { return show_qq; }
+bool HeadlessBridge::IsShowLuck() { return show_luck; }
+bool HeadlessBridge::IsHavePromotion() { return have_promotion; }
+double HeadlessBridge::QueryPromotion(std::string_view section, std::string_view key) {
+  auto it = promotions.find({std::string(section), std::string(key)});
+  return it == promotions.end() ? 0 : it->second;
+}
+
+void HeadlessBridge::StartLoading(std::string_view scene_path) {
+  record_.Add("StartLoading " + std::string(scene_path));
+}
+int HeadlessBridge::GetLoadingStep() { return loading_step; }
+void HeadlessBridge::EndLoading() { record_.Add("EndLoading"); }
+void HeadlessBridge::SetGoldModel(int coin_look) {
+  record_.Add("SetGoldModel " + std::to_string(coin_look));
+}
+void HeadlessBridge::AddCar(platform::EntityHandle car) {
+  record_.Add("AddCar " + std::to_string(car.id));
+}
+void HeadlessBridge::SetPlayer(platform::EntityHandle car) {
+  record_.Add("SetPlayer " + std::to_string(car.id));
+}
+void HeadlessBridge::EndLevel() { record_.Add("EndLevel"); }
+
+std::string HeadlessBridge::GetPlayerName() { return player_name_; }
+double HeadlessBridge::GetPlayerID() { return player_id_; }
+
+}  // namespace host

@@ -1,0 +1,149 @@
+#pragma once
+// The headless shell: stores the save table in a file, records every call the
+// logic makes, and answers from what the runner or a test scripted.
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/random.hpp"
+#include "host/record.hpp"
+#include "host/save_file.hpp"
+#include "platform/bridge.hpp"
+#include "platform/exports.hpp"
+
+namespace host {
+
+class RecordingShowcase final : public platform::Showcase, public platform::ShowcaseModel {
+ public:
+  explicit RecordingShowcase(Record& record) : record_(record) {}
+  void Show(bool visible) override;
+  void SetMode(std::string_view model, double height, int kind) override;
+  platform::ShowcaseModel& GetMode() override { return *this; }
+  void SetPainting(int part, std::string_view skin) override;
+  void MoveCamera() override;
+  void ModeRotate(double ratio) override;
+  void ChangeEffect(double height) override;
+  void HideModel(bool hidden) override;
+  void SetModelAnim(std::string_view name, int id) override;
+  void ActiveObject(int object_index) override;
+
+ private:
+  Record& record_;
+};
+
+class RecordingCamera final : public platform::RaceCamera {
+ public:
+  explicit RecordingCamera(Record& record) : record_(record) {}
+  void AddProfiles(std::string_view profile_file) override;
+  void ActiveProfile(std::string_view name, double time) override;
+  void AddTarget(platform::EntityHandle target) override;
+  void ClearTarget() override;
+  void ClearProfile() override;
+  void EnableTargetUp(bool enabled) override;
+  void FreezeCamera(bool frozen) override;
+
+ private:
+  Record& record_;
+};
+
+class HeadlessBridge final : public platform::Bridge, private platform::UserData {
+ public:
+  HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed);
+
+  // The logic's entry points; set by whoever wires the game to the host.
+  void Connect(platform::GameExports* exports) { exports_ = exports; }
+
+  // Scripting.
+  void QueueUniform(double r) { scripted_uniform_.push_back(r); }
+  void Seed(unsigned long long seed) { generator_.Seed(seed); }
+  void SetVideoReady(bool ready) { video_ready_ = ready; }
+  // The channel the shell reports, set by the phone rather than by the logic.
+  void SetShellChannel(std::string channel) { channel_ = std::move(channel); }
+  void SetIdentity(std::string name, double id) {
+    player_name_ = std::move(name);
+    player_id_ = id;
+  }
+
+  Record& record() { return record_; }
+  SaveFile& save_file() { return save_file_; }
+  // Problems met while loading or saving (damaged files, failed writes), each naming the file.
+  const std::vector<std::string>& problems() const { return problems_; }
+  const std::string& channel() const { return channel_; }
+  double game_time = 0;  // advanced by the host's pump
+
+  // platform::Bridge
+  void Save() override;
+  void Load() override;
+  platform::UserData& GetUserData() override { return *this; }
+  void SetChannel(std::string_view channel) override;
+  bool SystemRequest(int code) override;
+  double RandUniform() override;
+  double GetGameTime() override { return game_time; }
+  void Pause() override;
+  void Resume() override;
+  void PlayMusic(std::string_view path, bool loop) override;
+  platform::SoundHandle PlaySound(std::string_view path, bool loop) override;
+  void StopMusic() override;
+  void StopSound(platform::SoundHandle handle) override;
+  void SetMusicVolume(double volume) override;
+  void SetSoundVolume(double volume) override;
+  void IAPBuy(int product_id) override;
+  void EventNotice(std::string_view name) override;
+  void EventNoticeEx(std::string_view name, std::string_view detail) override;
+  void EventNoticeLevel(std::string_view level_key, std::string_view text, int kind) override;
+  void RequestRaceInfoByValtorn() override;
+  void RequestRaceLeaderboardByValtorn(std::string_view race_key) override;
+  void RequestFestivalInfoByValtorn(std::string_view race_key) override;
+  void UploadRaceScoreByValtorn(const platform::NetValue& score) override;
+  void UploadFestivalByValtorn(int prize_slot, std::string_view race_key,
+                               std::string_view text) override;
+  void EnableAd(bool enabled) override;
+  int GetMoreGameCount() override;
+  void RefreshMoreGameInfo() override;
+  void RefreshBannerInfo() override;
+  void OpenGameInstall(int slot) override;
+  bool IsShowQQ() override;
+  bool IsShowLuck() override;
+  bool IsHavePromotion() override;
+  double QueryPromotion(std::string_view section, std::string_view key) override;
+  void StartLoading(std::string_view scene_path) override;
+  int GetLoadingStep() override;
+  void EndLoading() override;
+  void SetGoldModel(int coin_look) override;
+  void AddCar(platform::EntityHandle car) override;
+  void SetPlayer(platform::EntityHandle car) override;
+  void EndLevel() override;
+  platform::Showcase& GetUIBackdrop() override { return showcase_; }
+  platform::RaceCamera& GetCamera() override { return camera_; }
+  std::string GetPlayerName() override;
+  double GetPlayerID() override;
+
+  // Promotion answers by section and key.
+  std::map<std::pair<std::string, std::string>, double> promotions;
+  bool show_qq = false, show_luck = false, have_promotion = false;
+  int more_game_count = 0;
+  int loading_step = 100;
+
+ private:
+  void SaveData() override { Save(); }
+  void Problem(std::string text);
+
+  Record record_;
+  SaveFile save_file_;
+  platform::GameExports* exports_ = nullptr;
+  RecordingShowcase showcase_{record_};
+  RecordingCamera camera_{record_};
+  std::deque<double> scripted_uniform_;
+  core::SeededRandom generator_;
+  std::vector<std::string> problems_;
+  std::string channel_ = "android_zevo";
+  std::string player_name_ = "Player";
+  double player_id_ = 0;
+  bool video_ready_ = false;
+  int next_sound_ = 1;
+};
+
+}  // namespace host

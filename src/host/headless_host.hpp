@@ -1,0 +1,40 @@
+#pragma once
+// The whole headless stand-in for the engine and the shell, wired to one Game.
+
+#include <filesystem>
+#include <memory>
+
+#include "data/game_data.hpp"
+#include "game.hpp"
+#include "host/headless_bridge.hpp"
+#include "host/headless_clock.hpp"
+
+namespace host {
+
+struct HostOptions {
+  std::filesystem::path save_dir;
+  std::filesystem::path data_dir = std::filesystem::path(KART_SOURCE_DIR) / "data";
+  unsigned long long seed = 1;
+};
+
+class HeadlessHost {
+ public:
+  // The clock is given so that it outlives a reload.
+  HeadlessHost(HostOptions options, HeadlessClock& clock, const data::GameData& tables);
+  ~HeadlessHost();
+
+  Game& game() { return *game_; }
+  HeadlessBridge& bridge() { return bridge_; }
+  HeadlessClock& clock() { return clock_; }
+
+  // One frame: the clock, the logic, then the shell answers that are due.
+  void Frame(double dt);
+
+ private:
+  HostOptions options_;
+  HeadlessClock& clock_;
+  HeadlessBridge bridge_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace host

@@ -1,0 +1,148 @@
+#include "host/save_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+SaveFile::SaveFile(fs::path dir)
+    : dir_(std::move(dir)),
+      main_(dir_ / "save.json"),
+      backup_(dir_ / "save.json.bak"),
+      temp_(dir_ / "save.json.tmp") {}
+
+bool SaveFile::Exists() const { return fs::exists(main_) || fs::exists(backup_); }
+
+std::string SaveFile::Encode(const platform::SaveTable& table) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : table.Values()) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      out[key] = *text;
+      continue;
+    }
+    const double n = std::get<double>(value);
+    if (n == std::floor(n) && std::fabs(n) < 9e15)
+      out[key] = static_cast<long long>(n);
+    else
+      out[key] = n;
+  }
+  return out.dump(1);
+}
+
+platform::SaveTable SaveFile::Decode(const std::string& text) {
+  if (text.empty()) throw std::runtime_error("the file is empty");
+  nlohmann::json in;
+  try {
+    in = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error(std::string("not valid JSON: ") + e.what());
+  }
+  if (!in.is_object()) throw std::runtime_error("not a table of named values");
+  platform::SaveTable table;
+  for (auto it = in.begin(); it != in.end(); ++it) {
+    if (it->is_number())
+      table.SetNumber(it.key(), it->get<double>());
+    else if (it->is_string())
+      table.SetText(it.key(), it->get<std::string>());
+    else
+      throw std::runtime_error("key " + it.key() + " holds neither a number nor a text");
+  }
+  return table;
+}
+
+std::optional<platform::SaveTable> SaveFile::ReadOne(const fs::path& path, Checker checker,
+                                                     const void* context,
+                                                     std::string& problem) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = path.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    platform::SaveTable table = Decode(text.str());
+    if (checker != nullptr) {
+      if (auto error = checker(table, context)) throw std::runtime_error(*error);
+    }
+    return table;
+  } catch (const std::exception& e) {
+    problem = path.string() + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
+SaveFile::ReadResult SaveFile::Read(Checker checker, const void* context) {
+  ReadResult result;
+  main_damaged_ = false;
+  if (fs::exists(main_)) {
+    std::string problem;
+    result.table = ReadOne(main_, checker, context, problem);
+    if (result.table) return result;
+    main_damaged_ = true;
+    result.problems.push_back(problem);
+  }
+  if (fs::exists(backup_)) {
+    std::string problem;
+    result.table = ReadOne(backup_, checker, context, problem);
+    if (result.table) {
+      result.from_backup = true;
+      return result;
+    }
+    result.problems.push_back(problem);
+  }
+  return result;
+}
+
+void SaveFile::SetAsideDamaged() {
+  // Keep the damaged file for inspection under a name no later write touches.
+  for (int n = 1;; ++n) {
+    fs::path aside = dir_ / ("save.json.damaged" + std::to_string(n));
+    if (!fs::exists(aside)) {
+      fs::rename(main_, aside);
+      break;
+    }
+  }
+  main_damaged_ = false;
+}
+
+void SaveFile::Write(const platform::SaveTable& table) {
+  fs::create_directories(dir_);
+  const std::string bytes = Encode(table);
+  const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(temp_.string() + ": cannot be written");
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) {
+      ::close(fd);
+      throw std::runtime_error(temp_.string() + ": write failed");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced) throw std::runtime_error(temp_.string() + ": flush failed");
+  if (fail_before_rename_) {
+    fail_before_rename_ = false;
+    throw std::runtime_error(temp_.string() + ": write stopped before the rename");
+  }
+  if (fs::exists(main_)) {
+    if (main_damaged_)
+      SetAsideDamaged();
+    else
+      fs::rename(main_, backup_);
+  }
+  fs::rename(temp_, main_);
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+// The device clock: seconds since the epoch and the local calendar.
+
+namespace platform {
+
+struct LocalTime {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int weekday = 4;  // 0 = Sunday
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since the epoch (UTC), with fractions.
+  virtual double Now() const = 0;
+  // The local calendar time of an epoch second.
+  virtual LocalTime Local(double epoch) const = 0;
+  // Epoch seconds of local midnight of the calendar day that holds epoch.
+  virtual double LocalMidnight(double epoch) const = 0;
+};
+
+}  // namespace platform

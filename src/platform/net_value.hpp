@@ -1,0 +1,10 @@
+#pragma once
+// Online records cross the shell boundary as dynamic values.
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+using NetValue = nlohmann::json;
+
+}  // namespace platform

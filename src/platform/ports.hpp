@@ -1,0 +1,14 @@
+#pragma once
+// What the game logic is given of its engine and shell.
+
+#include "platform/bridge.hpp"
+#include "platform/clock.hpp"
+
+namespace platform {
+
+struct Ports {
+  Bridge& bridge;
+  Clock& clock;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// playerdata: the player's persistent state outside the race, and the owner of the save table.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/save_table.hpp"
+
+class Game;
+
+namespace state {
+
+class SaveReader;
+
+class PlayerData {
+ public:
+  explicit PlayerData(Game& game);
+
+  // Native entry points: fill the table in the fixed order, read it back in the fixed order.
+  void Save(platform::SaveTable& table) const;
+  void Load(const platform::SaveTable& table);
+
+  // Sizes every per-car, per-racer, per-map, per-cup and per-gift list (start-up, before any load).
+  void SizeLists(int gift_count);
+
+  // The gift-code keys, in table order.
+  static const std::vector<std::string>& GiftCodeKeys();
+
+  int m_gold = 150;
+  int m_crystal = 0;
+  int m_vip = 0;
+  int m_vipexp = 0;
+  int m_roleid = 1;
+  std::vector<int> m_roles;
+  std::vector<int> m_cars;
+  std::vector<int> m_cars_skins;
+  std::vector<int> m_tutorial_level;
+  int m_firstlose = 0;
+  std::vector<int> m_levellocks_normal;
+  std::vector<int> m_levellocks_cup;
+  std::vector<int> m_cuplevel;
+  std::vector<int> m_level_gift_data;
+  std::vector<int> m_gift_data;
+  std::map<std::string, double> m_giftcodetime;
+  double m_opentime = 0;
+  int m_opennum = 1;
+  bool m_openreg = true;
+  double m_nowtime = 0;
+  double m_beforetime = 0;
+  int m_newday = 1;
+  int m_havesave = 0;
+  int m_luckstage = 1;
+  int m_title_level = 0;
+  int m_title_id = 0;
+  int m_netrace_count = 3;
+  int m_festrace_count = 3;
+  int m_gravityctrl = 0;
+  int m_evaluate = 0;
+  int m_vedioad = 0;
+
+ private:
+  void LoadOwnKeys(const SaveReader& in);
+  Game& game_;
+};
+
+}  // namespace state

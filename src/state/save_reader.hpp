@@ -1,0 +1,44 @@
+#pragma once
+// Reading values back from the save table. Absent keys leave the field as it is.
+
+#include <cmath>
+#include <string_view>
+
+#include "core/log.hpp"
+#include "platform/save_table.hpp"
+
+namespace state {
+
+class SaveReader {
+ public:
+  SaveReader(const platform::SaveTable& table, core::Log& log) : table_(table), log_(log) {}
+
+  const platform::SaveTable& Table() const { return table_; }
+
+  // Plain amounts: taken as stored.
+  template <typename T>
+  void Read(std::string_view key, T& field) const {
+    if (auto v = table_.GetNumber(key)) field = static_cast<T>(*v);
+  }
+
+  // An index into a table: outside min..max it falls back to the default, with a log line.
+  template <typename T>
+  void ReadIndex(std::string_view key, T& field, T min, T max, T fallback) const {
+    auto v = table_.GetNumber(key);
+    if (!v) return;
+    if (*v != std::floor(*v) || *v < static_cast<double>(min) || *v > static_cast<double>(max)) {
+      log_.Print("save: " + std::string(key) + " out of range, using the default");
+      field = fallback;
+      return;
+    }
+    field = static_cast<T>(*v);
+  }
+
+  core::Log& Log() const { return log_; }
+
+ private:
+  const platform::SaveTable& table_;
+  core::Log& log_;
+};
+
+}  // namespace state

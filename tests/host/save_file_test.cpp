@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host/save_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using host::SaveFile;
+using platform::SaveTable;
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+SaveTable Sample(double gold) {
+  SaveTable t;
+  t.SetNumber("gold", gold);
+  t.SetNumber("vipexp", 12.5);
+  t.SetText("racename1", "race-a");
+  return t;
+}
+
+TEST(SaveFile, RoundTripKeepsNumbersAndTexts) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  EXPECT_FALSE(file.Read().table.has_value());
+  file.Write(Sample(150));
+  auto result = file.Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_EQ(*result.table, Sample(150));
+  EXPECT_TRUE(result.problems.empty());
+}
+
+TEST(SaveFile, PreviousVersionBecomesTheBackup) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  file.Write(Sample(1));
+  file.Write(Sample(2));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.BackupPath())), Sample(1));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.MainPath())), Sample(2));
+}
+
+TEST(SaveFile, DamagedMainFallsBackToTheBackup) {
+  const std::pair<const char*, std::string> damage[] = {
+      {"not JSON", "gold = 3"},
+      {"truncated", R"({"gold": 15)"},
+      {"empty", ""},
+      {"wrong type", R"({"gold": [1, 2]})"},
+      {"not a table", "[1, 2]"},
+  };
+  for (const auto& [what, text] : damage) {
+    testing_support::TempDir dir;
+    SaveFile file(dir.path());
+    file.Write(Sample(1));
+    file.Write(Sample(2));
+    WriteText(file.MainPath(), text);
+    auto result = file.Read();
+    ASSERT_TRUE(result.table.has_value()) << what;
+    EXPECT_TRUE(result.from_backup) << what;
+    EXPECT_EQ(*result.table, Sample(1)) << what;
+    ASSERT_EQ(result.problems.size(), 1u) << what;
+    EXPECT_NE(result.problems[0].find(file.MainPath().string()), std::string::npos) << what;
+  }
+}
+
+TEST(SaveFile, CheckerRejectsATableAndTheReasonIsNamed) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  file.Write(Sample(1));
+  auto reject = [](const SaveTable&, const void*) -> std::optional<std::string> {
+    return std::string("key gold holds a text");
+  };
+  auto result = file.Read(reject, nullptr);
+  EXPECT_FALSE(result.table.has_value());
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_NE(result.problems[0].find("key gold holds a text"), std::string::npos);
+}
+
+TEST(SaveFile, WhenNeitherParsesTheDamagedFileIsKept) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  WriteText(file.MainPath(), "{broken");
+  WriteText(file.BackupPath(), "{also broken");
+  auto result = file.Read();
+  EXPECT_FALSE(result.table.has_value());
+  EXPECT_EQ(result.problems.size(), 2u);
+  file.Write(Sample(3));
+  EXPECT_EQ(ReadText(dir.path() / "save.json.damaged1"), "{broken");
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.MainPath())), Sample(3));
+}
+
+TEST(SaveFile, AnInterruptedWriteLeavesThePreviousSave) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  file.Write(Sample(1));
+  file.FailNextWriteBeforeRename();
+  EXPECT_THROW(file.Write(Sample(2)), std::runtime_error);
+  EXPECT_EQ(*file.Read().table, Sample(1));
+  file.Write(Sample(3));
+  EXPECT_EQ(*file.Read().table, Sample(3));
+}
+
+}  // namespace

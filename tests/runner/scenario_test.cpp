@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "runner/session.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+struct PlayResult {
+  int status;
+  std::string out, err;
+};
+
+PlayResult Play(const std::string& text, const std::filesystem::path& save_dir = {}) {
+  runner::SessionOptions options;
+  options.save_dir = save_dir;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  std::istringstream in(text);
+  const int status = session.Play(in, "test.kart");
+  return {status, out.str(), err.str()};
+}
+
+TEST(Scenario, EveryScenarioFilePasses) {
+  const auto dir = std::filesystem::path(KART_SOURCE_DIR);
+  std::vector<std::filesystem::path> files{dir / "scenarios" / "default.kart"};
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests" / "scenarios"))
+    if (entry.path().extension() == ".kart") files.push_back(entry.path());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const PlayResult run = Play(text.str());
+    EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
+  }
+}
+
+TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"frames 3\nfly away\n", "test.kart:2: unknown command \"fly\""},
+      {"clock 2026-13-01 00:00:00\n", "test.kart:1: no such date"},
+      {"frames x\n", "test.kart:1: the frame count must be a whole number"},
+      {"random 1.5\n", "test.kart:1: a random value must be 0 <= r < 1"},
+      {"expect save gold 150\n", "test.kart:1: usage: expect save KEY = VALUE"},
+      {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
+      {"channel \"android\n", "test.kart:1: unclosed quote"},
+  };
+  for (const auto& [text, message] : cases) {
+    const PlayResult run = Play(text);
+    EXPECT_EQ(run.status, 2) << text;
+    EXPECT_NE(run.err.find(message), std::string::npos) << text << "\n" << run.err;
+  }
+}
+
+TEST(Scenario, AFailedExpectShowsBothValuesWithStatusOne) {
+  const PlayResult run = Play("# comment\n\nexpect save gold = 151\nexpect save gold = 150\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("test.kart:3: save gold: expected 151, got 150"), std::string::npos)
+      << run.err;
+  const PlayResult record = Play("save\nexpect record IAPBuy 3\n");
+  EXPECT_EQ(record.status, 1);
+}
+
+TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(Play("save\nshow record\n", dir.path()).out, "Save\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json"));
+  const PlayResult run = Play("reload\nshow save gold\nexpect record Load\n", dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "gold = 150\n");
+}
+
+TEST(Scenario, ADamagedSaveIsToldOnReload) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(Play("save\nsave\n", dir.path()).status, 0);
+  std::ofstream(dir.path() / "save.json") << "{\"gold\": 1";
+  const PlayResult run = Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("save.json"), std::string::npos);
+}
+
+}  // namespace

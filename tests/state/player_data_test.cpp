@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host/save_file.hpp"
+#include "support/game_fixture.hpp"
+
+namespace {
+
+using testing_support::GameFixture;
+
+void Fill(Game& g) {
+  auto& p = g.playerdata;
+  p.m_gold = 987;
+  p.m_crystal = 65;
+  p.m_vip = 3;
+  p.m_vipexp = 420;
+  p.m_roleid = 4;
+  p.m_roles = {3, 0, 7, 10, 1};
+  for (std::size_t i = 0; i < p.m_cars.size(); ++i) {
+    p.m_cars[i] = static_cast<int>(i % 2);
+    p.m_cars_skins[i] = static_cast<int>(i % 6);
+  }
+  p.m_cars[0] = 1;
+  p.m_tutorial_level = {1, 1, 0, 1, 0, 1};
+  p.m_firstlose = 2;
+  p.m_levellocks_normal = {1, 0, 1, 0, 1, 0};
+  p.m_levellocks_cup = {0, 1, 0, 0, 0, 0};
+  p.m_cuplevel = {1, 2, 3, 1, 2, 3};
+  p.m_level_gift_data = {1, 0, 0, 1, 0, 1};
+  for (std::size_t i = 0; i < p.m_gift_data.size(); ++i) p.m_gift_data[i] = static_cast<int>(i % 2);
+  p.m_giftcodetime["gift_3"] = 1798000000;
+  p.m_giftcodetime["gift_20"] = 1797000000;
+  p.m_opentime = 1798156800;
+  p.m_opennum = 5;
+  p.m_beforetime = 1798156800;
+  p.m_luckstage = 4;
+  p.m_title_level = 3;
+  p.m_title_id = 7;
+  p.m_netrace_count = 1;
+  p.m_festrace_count = 0;
+  p.m_gravityctrl = 1;
+  p.m_evaluate = 1;
+  p.m_vedioad = 9;
+  g.race_manager.m_playercarid = 9;
+  g.race_manager.m_playerroleid = 4;
+}
+
+TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
+  GameFixture f;
+  Fill(f.game());
+  f.bridge().Save();
+  platform::SaveTable before;
+  f.game().Save(before);
+
+  f.Restart();
+  f.bridge().Load();
+  const auto& p = f.game().playerdata;
+  EXPECT_EQ(p.m_havesave, 1);
+  platform::SaveTable after;
+  f.game().Save(after);
+  EXPECT_EQ(after, before);
+
+  // The fields themselves, not just their keys.
+  EXPECT_EQ(p.m_gold, 987);
+  EXPECT_EQ(p.m_roles, (std::vector<int>{3, 0, 7, 10, 1}));
+  EXPECT_EQ(p.m_cars_skins[5], 5);
+  EXPECT_EQ(p.m_cuplevel, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(p.m_levellocks_cup, (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(p.m_giftcodetime.at("gift_3"), 1798000000);
+  EXPECT_EQ(p.m_title_level, 3);
+  EXPECT_EQ(p.m_title_id, 7);
+  EXPECT_EQ(p.m_roleid, 4);
+  EXPECT_EQ(f.game().race_manager.m_playercarid, 9);
+  EXPECT_EQ(f.game().race_manager.m_playerroleid, 4);
+}
+
+TEST(PlayerData, SaveKeysKeepTheirStoredSpellings) {
+  GameFixture f;
+  auto& p = f.game().playerdata;
+  p.m_giftcodetime["gift_3"] = 111;
+  p.m_gift_data[2] = 1;
+  platform::SaveTable t;
+  f.game().Save(t);
+  EXPECT_EQ(t.GetNumber("gift_3"), 111);
+  EXPECT_EQ(t.GetNumber("gift3"), 1);
+  for (const char* key : {"m_cars_skins1", "m_cars_skins14", "car14", "tutorial6", "lock_cup6",
+                          "role5", "gift12", "cup_level6", "level_gift6", "gravity", "carid",
+                          "roleid", "festrace_count", "vedioad", "gift_20", "beforetime"})
+    EXPECT_TRUE(t.Has(key)) << key;
+  EXPECT_FALSE(t.Has("car15"));
+}
+
+TEST(PlayerData, LoadTakesOnlyWhatIsPresent) {
+  GameFixture f;
+  auto& g = f.game();
+  platform::SaveTable t;
+  t.SetNumber("car5", 1);  // its paint key is missing: neither is taken
+  t.SetNumber("lock_cup5", 0);
+  g.Load(t);
+  EXPECT_EQ(g.playerdata.m_cars[4], 0);
+  EXPECT_EQ(g.playerdata.m_cars_skins[4], 0);
+  EXPECT_EQ(g.playerdata.m_gold, 150);  // absent on a first load: the default
+  EXPECT_EQ(g.playerdata.m_levellocks_cup[4], 0);
+
+  g.playerdata.m_gold = 700;
+  g.Load(platform::SaveTable{});
+  EXPECT_EQ(g.playerdata.m_gold, 700);  // absent on a later load: the value in memory
+}
+
+TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
+  struct Case {
+    const char* key;
+    double value;
+  };
+  const Case cases[] = {{"vip", 9},        {"vip", -1},       {"carid", 15},      {"carid", 0},
+                        {"roleid", 6},     {"role2", 11},     {"m_cars_skins3", 6}, {"cup_level2", 4},
+                        {"luckstage", 7},  {"title_level", 7}, {"title_id", 9},   {"vip", 2.5}};
+  for (const auto& c : cases) {
+    GameFixture f;
+    auto& g = f.game();
+    platform::SaveTable t;
+    t.SetNumber(c.key, c.value);
+    t.SetNumber("car3", 1);
+    if (std::string(c.key) == "title_id") t.SetNumber("title_level", 1);
+    g.Load(t);
+    platform::SaveTable out;
+    g.Save(out);
+    const double stored = *out.GetNumber(c.key);
+    EXPECT_NE(stored, c.value) << c.key;
+    EXPECT_TRUE(g.log.Contains(std::string(c.key) + " out of range")) << c.key;
+  }
+  // Plain amounts load as stored.
+  GameFixture f;
+  platform::SaveTable t;
+  t.SetNumber("gold", -40);
+  t.SetNumber("crystal", 1e6);
+  f.game().Load(t);
+  EXPECT_EQ(f.game().playerdata.m_gold, -40);
+  EXPECT_EQ(f.game().playerdata.m_crystal, 1000000);
+}
+
+TEST(PlayerData, ADamagedSaveFileIsReportedAndTheBackupLoads) {
+  GameFixture f;
+  f.game().playerdata.m_gold = 300;
+  f.bridge().Save();
+  f.game().playerdata.m_gold = 400;
+  f.bridge().Save();
+  std::ofstream(f.dir() / "save.json") << R"({"gold": "lots"})";
+
+  f.Restart();
+  f.bridge().Load();
+  EXPECT_EQ(f.game().playerdata.m_gold, 300);
+  ASSERT_FALSE(f.bridge().problems().empty());
+  EXPECT_NE(f.bridge().problems()[0].find("save.json"), std::string::npos);
+  EXPECT_NE(f.bridge().problems()[0].find("key gold"), std::string::npos);
+}
+
+TEST(PlayerData, NoSaveMeansNoLoad) {
+  GameFixture f;
+  f.bridge().Load();
+  EXPECT_EQ(f.game().playerdata.m_havesave, 0);
+  EXPECT_TRUE(f.bridge().problems().empty());
+}
+
+}  // namespace
