@@ -7,7 +7,16 @@ Game::Game(platform::Ports ports, data::GameData data)
       clock(ports.clock),
       tables(std::move(data)),
       race_manager(*this),
-      playerdata(*this) {}
+      playerdata(*this),
+      Prop(log),
+      GameLevel(*this),
+      Task(*this),
+      Achievement(*this),
+      TiredData(*this),
+      PlayerCarData(log),
+      Challenge(log),
+      Festival(log),
+      NetRace(log) {}
 
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
   // Every value is a number but the race keys of the online claims, which are texts.
@@ -20,11 +29,74 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
   return std::nullopt;
 }
 
-void Game::Update(double dt) { (void)dt; }
+void Game::Update(double dt) {
+  (void)dt;
+}
 
-std::vector<const state::SavedState*> Game::SaveOrder() const { return {}; }
+std::vector<const state::SavedState*> Game::SaveOrder() const {
+  return {&Prop,          &GameLevel, &Task,     &Achievement, &TiredData,
+          &PlayerCarData, &Challenge, &Festival, &NetRace};
+}
+
+int Game::MaxEnergy(int vip) const {
+  (void)vip;
+  return 10;
+}
+
+std::pair<int, int> Game::DayTickets() const {
+  return {1 + playerdata.m_vip, 1 + playerdata.m_vip};
+}
 
 void Game::LoadAfterPlayerData(const state::SaveReader& in) {
-  playerdata.m_nowtime = clock.LocalMidnight(clock.Now());
+  const platform::SaveTable& table = in.Table();
+  // Today's midnight and the sign-in state.
+  const double midnight = clock.LocalMidnight(clock.Now());
+  log.Print("opentime " + std::to_string(static_cast<long long>(midnight - playerdata.m_opentime)) +
+            " " + std::to_string(static_cast<long long>(playerdata.m_opentime)));
   in.Read("opennum", playerdata.m_opennum);
+  // Calendar dates, not a count of seconds: a 23-hour day still opens the gift.
+  playerdata.m_openreg = clock.LocalMidnight(playerdata.m_opentime) < midnight;
+  playerdata.m_nowtime = midnight;
+
+  Prop.Load(table);
+  GameLevel.Load(table);
+  Challenge.Load(table);
+  DayChange(in);
+  if (Challenge.day > state::DailyChallenge::kDays) Challenge.Clean();
+
+  Achievement.Load(table);
+  TiredData.Load(table);
+  PlayerCarData.Load(table);
+  Festival.Load(table);
+  NetRace.Load(table);
+}
+
+void Game::DayChange(const state::SaveReader& in) {
+  const double midnight = playerdata.m_nowtime;
+  // Calendar dates, not a count of seconds: a 23-hour day is still a new day.
+  const bool new_day = clock.LocalMidnight(playerdata.m_beforetime) < midnight;
+  const auto [net, fest] = DayTickets();
+  if (new_day && m_lastnewday == midnight) {
+    // This process already began today and nothing was saved since: the stored state
+    // predates that change, so it is applied again, but the tasks drawn then stay.
+    playerdata.m_beforetime = midnight;
+    ++Challenge.day;
+    playerdata.m_netrace_count = net;
+    playerdata.m_festrace_count = fest;
+    return;
+  }
+  if (!new_day) {
+    Task.Load(in.Table());
+    Task.FillEmptySlots();
+    playerdata.m_newday = 0;
+    return;
+  }
+  log.Print("new day");
+  m_lastnewday = midnight;
+  playerdata.m_beforetime = midnight;
+  playerdata.m_newday = 1;
+  ++Challenge.day;
+  Task.Update();
+  playerdata.m_netrace_count = net;
+  playerdata.m_festrace_count = fest;
 }

@@ -11,8 +11,17 @@
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
 #include "race/race_manager.hpp"
+#include "state/achievement.hpp"
+#include "state/challenge.hpp"
+#include "state/festival.hpp"
+#include "state/game_level.hpp"
+#include "state/net_race.hpp"
+#include "state/player_car_data.hpp"
 #include "state/player_data.hpp"
+#include "state/prop.hpp"
 #include "state/saved_state.hpp"
+#include "state/task.hpp"
+#include "state/tired_data.hpp"
 
 namespace state {
 class SaveReader;
@@ -43,6 +52,11 @@ class Game final : public platform::GameExports {
   // The load steps that follow playerdata's own keys (day change, other objects).
   void LoadAfterPlayerData(const state::SaveReader& in);
 
+  // The energy maximum of a VIP level on the current channel.
+  int MaxEnergy(int vip) const;
+  // The online-race and festival-race tickets of a new day.
+  std::pair<int, int> DayTickets() const;
+
   platform::Bridge& bridge;
   platform::Clock& clock;
   data::GameData tables;
@@ -52,4 +66,18 @@ class Game final : public platform::GameExports {
 
   race::RaceManager race_manager;
   state::PlayerData playerdata;
+  state::ItemInventory Prop;
+  state::LevelProgress GameLevel;
+  state::DailyTasks Task;
+  state::Achievements Achievement;
+  state::Energy TiredData;
+  state::CarLevels PlayerCarData;
+  state::DailyChallenge Challenge;
+  state::FestivalCoins Festival;
+  state::OnlineClaims NetRace;
+
+ private:
+  void DayChange(const state::SaveReader& in);
+  // Midnight of the last new day this process ran, so a second load cannot run it again.
+  double m_lastnewday = -1;
 };

@@ -16,6 +16,20 @@ inline constexpr int kGiftCodeCount = 20;
 struct GameData {
   // Loads every table from the folder; a DataError names the file, the key and the rule.
   static GameData Load(const std::filesystem::path& dir);
+
+  int LevelMode(int main, int secondary) const {
+    (void)main;
+    (void)secondary;
+    return 0;
+  }
+  int LevelUnlockCount(int main) const {
+    (void)main;
+    return 0;
+  }
+  int AchievementCount(int n) const {
+    (void)n;
+    return 1 << 30;
+  }
 };
 
 }  // namespace data

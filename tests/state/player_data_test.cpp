@@ -9,6 +9,24 @@ namespace {
 
 using testing_support::GameFixture;
 
+constexpr double kToday = 1798239600;  // local midnight of the fixture's day
+
+// Every differing key, for a readable failure.
+std::string Diff(const platform::SaveTable& a, const platform::SaveTable& b) {
+  std::string out;
+  auto text = [](const platform::SaveValue* v) {
+    if (v == nullptr) return std::string("(absent)");
+    if (auto* t = std::get_if<std::string>(v)) return *t;
+    return std::to_string(std::get<double>(*v));
+  };
+  for (const auto& [key, value] : a.Values())
+    if (b.Find(key) == nullptr || !(*b.Find(key) == value))
+      out += key + ": " + text(&value) + " vs " + text(b.Find(key)) + "\n";
+  for (const auto& [key, value] : b.Values())
+    if (a.Find(key) == nullptr) out += key + ": (absent) vs " + text(&value) + "\n";
+  return out;
+}
+
 void Fill(Game& g) {
   auto& p = g.playerdata;
   p.m_gold = 987;
@@ -28,12 +46,13 @@ void Fill(Game& g) {
   p.m_levellocks_cup = {0, 1, 0, 0, 0, 0};
   p.m_cuplevel = {1, 2, 3, 1, 2, 3};
   p.m_level_gift_data = {1, 0, 0, 1, 0, 1};
-  for (std::size_t i = 0; i < p.m_gift_data.size(); ++i) p.m_gift_data[i] = static_cast<int>(i % 2);
+  for (std::size_t i = 0; i < p.m_gift_data.size(); ++i)
+    p.m_gift_data[i] = static_cast<int>(i % 2);
   p.m_giftcodetime["gift_3"] = 1798000000;
   p.m_giftcodetime["gift_20"] = 1797000000;
-  p.m_opentime = 1798156800;
+  p.m_opentime = 1798153200;  // the day before
   p.m_opennum = 5;
-  p.m_beforetime = 1798156800;
+  p.m_beforetime = kToday;
   p.m_luckstage = 4;
   p.m_title_level = 3;
   p.m_title_id = 7;
@@ -44,6 +63,33 @@ void Fill(Game& g) {
   p.m_vedioad = 9;
   g.race_manager.m_playercarid = 9;
   g.race_manager.m_playerroleid = 4;
+
+  g.Prop.m_items = {3, 0, 5, 1, 2, 9};
+  g.Prop.m_equips = {3, 1, 0};
+  g.Prop.m_extra_items = {1, 0, 1, 0, 0, 1};
+  g.Prop.m_extra_equips = 3;
+  g.GameLevel.Find(1, 1)->star = 3;
+  g.GameLevel.Find(6, 18)->star = 2;
+  g.GameLevel.Find(6, 18)->time = 61.5;
+  g.GameLevel.Find(105, 3)->first = 1;
+  g.Task.m_taskids = {2, 5, 9};
+  g.Task.Entry(2).stage = 1;
+  g.Task.Entry(5).stage = 4;
+  g.Task.Entry(9).stage = 11;
+  g.Achievement.Entry(7).stage = 1;
+  g.Achievement.data.item = {4, 0, 2, 7, 0, 1};
+  g.TiredData.m_tired = 6;
+  g.TiredData.m_time = 1798274000;
+  g.TiredData.m_infinite = 1;
+  g.TiredData.m_levelcd = 2;
+  g.PlayerCarData.Car(3) = {2, 5, 7, 10};
+  g.PlayerCarData.Car(14) = {10, 1, 1, 3};
+  g.Challenge.day = 4;
+  g.Challenge.stars = {3, 2, 1, 0, 0, 0, 0};
+  g.Challenge.gold = 480;
+  g.Festival.SetCoins(3, 12);
+  g.NetRace.AddRace("race-2026-12-20");
+  g.NetRace.AddRace("紅葉杯");
 }
 
 TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
@@ -59,7 +105,7 @@ TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
   EXPECT_EQ(p.m_havesave, 1);
   platform::SaveTable after;
   f.game().Save(after);
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(Diff(before, after), "");
 
   // The fields themselves, not just their keys.
   EXPECT_EQ(p.m_gold, 987);
@@ -73,6 +119,13 @@ TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
   EXPECT_EQ(p.m_roleid, 4);
   EXPECT_EQ(f.game().race_manager.m_playercarid, 9);
   EXPECT_EQ(f.game().race_manager.m_playerroleid, 4);
+  EXPECT_EQ(f.game().playerdata.m_newday, 0);
+  EXPECT_TRUE(f.game().playerdata.m_openreg);
+  EXPECT_EQ(f.game().Task.m_taskids, (std::array<int, 3>{2, 5, 9}));
+  EXPECT_EQ(f.game().Task.Entry(9).stage, 11);
+  EXPECT_EQ(f.game().Festival.coins, (std::vector<int>{0, 0, 12}));
+  EXPECT_TRUE(f.game().NetRace.HoldRace("紅葉杯"));
+  EXPECT_EQ(f.game().GameLevel.Find(6, 18)->time, 61.5);
 }
 
 TEST(PlayerData, SaveKeysKeepTheirStoredSpellings) {
@@ -113,9 +166,10 @@ TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
     const char* key;
     double value;
   };
-  const Case cases[] = {{"vip", 9},        {"vip", -1},       {"carid", 15},      {"carid", 0},
-                        {"roleid", 6},     {"role2", 11},     {"m_cars_skins3", 6}, {"cup_level2", 4},
-                        {"luckstage", 7},  {"title_level", 7}, {"title_id", 9},   {"vip", 2.5}};
+  const Case cases[] = {{"vip", 9},           {"vip", -1},       {"carid", 15},
+                        {"carid", 0},         {"roleid", 6},     {"role2", 11},
+                        {"m_cars_skins3", 6}, {"cup_level2", 4}, {"luckstage", 7},
+                        {"title_level", 7},   {"title_id", 9},   {"vip", 2.5}};
   for (const auto& c : cases) {
     GameFixture f;
     auto& g = f.game();

@@ -1,0 +1,56 @@
+#include "state/net_race.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log.hpp"
+#include "core/utf8.hpp"
+
+namespace state {
+
+using platform::Key;
+
+void OnlineClaims::Save(platform::SaveTable& t) const {
+  t.SetNumber("racesize", static_cast<double>(racename.size()));
+  for (std::size_t i = 0; i < racename.size(); ++i)
+    t.SetText(Key("racename", static_cast<long long>(i + 1)), racename[i]);
+}
+
+void OnlineClaims::Load(const platform::SaveTable& t) {
+  if (const auto size = t.GetNumber("racesize")) {
+    if (*size < 0 || *size > static_cast<double>(kMaxRaces) || *size != std::floor(*size)) {
+      log_.Print("save: racesize out of range, online claims not loaded");
+      return;
+    }
+    racename.resize(static_cast<std::size_t>(*size));
+  }
+  std::vector<std::string> loaded;
+  for (std::size_t i = 0; i < racename.size(); ++i) {
+    auto key = t.GetText(Key("racename", static_cast<long long>(i + 1)));
+    if (!key) key = racename[i];
+    if (!core::IsValidUtf8(*key)) {
+      log_.Print("save: race key " + std::to_string(i + 1) + " is not valid UTF-8, dropped");
+      continue;
+    }
+    loaded.push_back(std::move(*key));
+  }
+  racename = std::move(loaded);
+}
+
+bool OnlineClaims::HoldRace(std::string_view key) const {
+  return std::find(racename.begin(), racename.end(), key) != racename.end();
+}
+
+bool OnlineClaims::AddRace(std::string_view key) {
+  if (!core::IsValidUtf8(key)) {
+    log_.Print("race key refused: not valid UTF-8");
+    return false;
+  }
+  if (HoldRace(key)) return true;
+  // Old races are long over; dropping the oldest claim keeps the save bounded.
+  if (racename.size() >= kMaxRaces) racename.erase(racename.begin());
+  racename.emplace_back(key);
+  return true;
+}
+
+}  // namespace state

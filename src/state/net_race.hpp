@@ -1,0 +1,36 @@
+#pragma once
+// NetRace: the online races whose reward was taken.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/saved_state.hpp"
+
+namespace core {
+class Log;
+}
+
+namespace state {
+
+class OnlineClaims final : public SavedState {
+ public:
+  // Race keys come from the online service; the list keeps the newest claims.
+  static constexpr std::size_t kMaxRaces = 64;
+
+  explicit OnlineClaims(core::Log& log) : log_(log) {}
+
+  void Save(platform::SaveTable& table) const override;
+  void Load(const platform::SaveTable& table) override;
+
+  bool HoldRace(std::string_view key) const;
+  // False for a key that is not valid UTF-8; a held key is not added twice.
+  bool AddRace(std::string_view key);
+
+  std::vector<std::string> racename;
+
+ private:
+  core::Log& log_;
+};
+
+}  // namespace state

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/game_fixture.hpp"
+
+namespace {
+
+using testing_support::GameFixture;
+
+bool SavedSince(GameFixture& f, std::size_t mark) {
+  return f.bridge().record().ContainsSince(mark, "Save");
+}
+
+TEST(TiredData, ConsumeRules) {
+  GameFixture f;
+  auto& e = f.game().TiredData;
+  e.m_tired = 1;
+  std::size_t mark = f.bridge().record().Lines().size();
+  EXPECT_FALSE(e.Consume(2));
+  EXPECT_EQ(e.m_tired, 1);
+  EXPECT_EQ(e.m_time, 0);
+  EXPECT_FALSE(SavedSince(f, mark));
+
+  e.m_tired = 3;
+  EXPECT_TRUE(e.Consume(2));
+  EXPECT_EQ(e.m_tired, 1);
+  EXPECT_EQ(e.m_time, f.clock().Now() + 600);
+  EXPECT_TRUE(SavedSince(f, mark));
+
+  const double due = e.m_time;
+  f.clock().Advance(100);
+  EXPECT_TRUE(e.Consume(1));
+  EXPECT_EQ(e.m_time, due);  // a running regeneration is not moved
+}
+
+TEST(TiredData, UnlimitedEnergyNeitherSpendsNorSaves) {
+  GameFixture f;
+  auto& e = f.game().TiredData;
+  e.m_infinite = 1;
+  e.m_tired = 2;
+  const std::size_t mark = f.bridge().record().Lines().size();
+  EXPECT_TRUE(e.Consume(2));
+  EXPECT_EQ(e.m_tired, 2);
+  EXPECT_EQ(e.m_time, 0);
+  EXPECT_FALSE(SavedSince(f, mark));
+  EXPECT_FALSE(e.Consume(3));
+}
+
+TEST(Festival, SetCoinsExtendsAndRefusesOutsideIds) {
+  GameFixture f;
+  auto& fest = f.game().Festival;
+  EXPECT_TRUE(fest.SetCoins(3, 5));
+  EXPECT_EQ(fest.coins, (std::vector<int>{0, 0, 5}));
+  EXPECT_TRUE(fest.SetCoins(2, 7));
+  EXPECT_EQ(fest.coins, (std::vector<int>{0, 7, 5}));
+  EXPECT_FALSE(fest.SetCoins(0, 1));
+  EXPECT_FALSE(fest.SetCoins(65, 1));
+  EXPECT_FALSE(fest.SetCoins(1 << 30, 1));
+  EXPECT_EQ(fest.coins.size(), 3u);
+  EXPECT_TRUE(f.game().log.Contains("festival id 65 refused"));
+}
+
+TEST(SavedLists, OversizedCountsAreRefused) {
+  GameFixture f;
+  platform::SaveTable t;
+  t.SetNumber("festszie", 1e9);
+  t.SetNumber("racesize", 65);
+  f.game().Festival.Load(t);
+  f.game().NetRace.Load(t);
+  EXPECT_TRUE(f.game().Festival.coins.empty());
+  EXPECT_TRUE(f.game().NetRace.racename.empty());
+  EXPECT_TRUE(f.game().log.Contains("festszie out of range"));
+  EXPECT_TRUE(f.game().log.Contains("racesize out of range"));
+}
+
+TEST(NetRace, AddRaceHoldsOnceAndRefusesBrokenText) {
+  GameFixture f;
+  auto& n = f.game().NetRace;
+  EXPECT_TRUE(n.AddRace("r1"));
+  EXPECT_TRUE(n.AddRace("r1"));
+  EXPECT_EQ(n.racename.size(), 1u);
+  EXPECT_TRUE(n.HoldRace("r1"));
+  EXPECT_FALSE(n.HoldRace("r2"));
+  EXPECT_FALSE(n.AddRace(std::string("bad\xC3", 4)));
+  EXPECT_FALSE(n.AddRace("\xED\xA0\x80"));  // a surrogate
+  EXPECT_EQ(n.racename.size(), 1u);
+  platform::SaveTable t;
+  n.Save(t);
+  EXPECT_EQ(t.GetNumber("racesize"), 1);
+
+  for (int i = 0; i < 100; ++i)
+    n.AddRace("race" + std::to_string(i));
+  EXPECT_EQ(n.racename.size(), state::OnlineClaims::kMaxRaces);
+  EXPECT_TRUE(n.HoldRace("race99"));
+}
+
+TEST(Task, DrawGivesDistinctAscendingIdsNewToYesterday) {
+  GameFixture f;
+  auto& task = f.game().Task;
+  for (unsigned long long seed = 1; seed <= 50; ++seed) {
+    f.game().rng.Seed(seed);
+    task.m_taskids = {1, 2, 3};
+    task.Update();
+    const auto& ids = task.m_taskids;
+    EXPECT_LT(ids[0], ids[1]);
+    EXPECT_LT(ids[1], ids[2]);
+    for (int id : ids) {
+      EXPECT_GE(id, 1);
+      EXPECT_LE(id, 10);
+    }
+    // The first slot is drawn while yesterday's three still stand.
+    const std::set<int> yesterday{1, 2, 3};
+    int fresh = 0;
+    for (int id : ids)
+      fresh += yesterday.count(id) == 0 ? 1 : 0;
+    EXPECT_GE(fresh, 1);
+  }
+}
+
+TEST(Task, DamagedSlotsAreSkippedAndRefilled) {
+  GameFixture f;
+  auto& task = f.game().Task;
+  platform::SaveTable t;
+  t.SetNumber("id_1", 4);
+  t.SetNumber("task_1", 2);
+  t.SetNumber("id_2", 0);
+  t.SetNumber("id_3", 12);
+  t.SetNumber("task_3", 1);
+  task.Load(t);
+  EXPECT_EQ(task.m_taskids, (std::array<int, 3>{4, 0, 0}));
+  EXPECT_EQ(task.Entry(4).stage, 2);
+  task.FillEmptySlots();
+  EXPECT_EQ(std::set<int>(task.m_taskids.begin(), task.m_taskids.end()).size(), 3u);
+  EXPECT_NE(std::find(task.m_taskids.begin(), task.m_taskids.end(), 4), task.m_taskids.end());
+
+  platform::SaveTable out;
+  task.m_taskids = {3, 0, 8};
+  task.Save(out);
+  EXPECT_FALSE(out.Has("task_2"));
+  EXPECT_TRUE(out.Has("task_3"));
+}
+
+TEST(Achievement, SetDataCountsOwnedCarsAndItemUses) {
+  GameFixture f;
+  auto& g = f.game();
+  g.playerdata.m_cars[4] = 1;  // car 1 and car 5
+  g.Achievement.data.item = {3, 0, 0, 5, 0, 2};
+  g.GameLevel.Find(1, 1)->star = 3;
+  g.GameLevel.Find(100, 3)->star = 1;
+  g.Achievement.SetData();
+  EXPECT_EQ(g.Achievement.Entry(13).num, 2);
+  EXPECT_EQ(g.Achievement.Entry(14).num, 2);
+  EXPECT_EQ(g.Achievement.Entry(15).num, 1);
+  EXPECT_EQ(g.Achievement.Entry(7).num, 4);
+  EXPECT_EQ(g.Achievement.Entry(10).num, 1);
+  EXPECT_EQ(g.Achievement.Entry(17).num, 3);
+  EXPECT_EQ(g.Achievement.Entry(18).num, 2);
+  EXPECT_EQ(g.Achievement.Entry(19).num, 5);
+}
+
+TEST(Challenge, CleanKeepsTheBankedGold) {
+  GameFixture f;
+  auto& c = f.game().Challenge;
+  c.day = 7;
+  c.stars = {3, 3, 3, 3, 3, 3, 3};
+  c.gold = 900;
+  c.Clean();
+  EXPECT_EQ(c.day, 1);
+  EXPECT_EQ(c.stars, (std::array<int, 7>{}));
+  EXPECT_EQ(c.gold, 900);
+}
+
+}  // namespace
