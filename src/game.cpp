@@ -10,6 +10,7 @@ Game::Game(platform::Ports ports, data::GameData data)
       playerdata(*this),
       Prop(log),
       GameLevel(*this),
+      musiclist(*this),
       Task(*this),
       Achievement(*this),
       TiredData(*this),
@@ -60,6 +61,7 @@ void Game::LoadAfterPlayerData(const state::SaveReader& in) {
 
   Prop.Load(table);
   GameLevel.Load(table);
+  musiclist.Load(table);
   Challenge.Load(table);
   DayChange(in);
   if (Challenge.day > state::DailyChallenge::kDays) Challenge.Clean();

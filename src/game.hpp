@@ -15,6 +15,7 @@
 #include "state/challenge.hpp"
 #include "state/festival.hpp"
 #include "state/game_level.hpp"
+#include "state/music_list.hpp"
 #include "state/net_race.hpp"
 #include "state/player_car_data.hpp"
 #include "state/player_data.hpp"
@@ -68,6 +69,7 @@ class Game final : public platform::GameExports {
   state::PlayerData playerdata;
   state::ItemInventory Prop;
   state::LevelProgress GameLevel;
+  state::MusicList musiclist;
   state::DailyTasks Task;
   state::Achievements Achievement;
   state::Energy TiredData;

@@ -4,7 +4,8 @@ namespace data {
 
 GameData GameData::Load(const std::filesystem::path& dir) {
   GameData data;
-  (void)dir;
+  data.channels = ChannelTable::Load(dir / "channels.json");
+  data.sounds = SoundTable::Load(dir / "sounds.json");
   return data;
 }
 

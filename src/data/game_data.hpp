@@ -3,6 +3,9 @@
 
 #include <filesystem>
 
+#include "data/channel_data.hpp"
+#include "data/sound_data.hpp"
+
 namespace data {
 
 // Counts every table promises; the loader checks the files against them.
@@ -14,6 +17,10 @@ inline constexpr int kItemCount = 6;
 inline constexpr int kGiftCodeCount = 20;
 
 struct GameData {
+  // Channel switches and sounds.
+  ChannelTable channels;
+  SoundTable sounds;
+
   // Loads every table from the folder; a DataError names the file, the key and the rule.
   static GameData Load(const std::filesystem::path& dir);
 

@@ -36,12 +36,15 @@ void LoadIndexList(const SaveReader& in, std::string_view name, std::vector<int>
 
 }  // namespace
 
-PlayerData::PlayerData(Game& game) : game_(game) { SizeLists(12); }
+PlayerData::PlayerData(Game& game) : game_(game) {
+  SizeLists(12);
+}
 
 const std::vector<std::string>& PlayerData::GiftCodeKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
-    for (int i = 1; i <= data::kGiftCodeCount; ++i) k.push_back(Key("gift_", i));
+    for (int i = 1; i <= data::kGiftCodeCount; ++i)
+      k.push_back(Key("gift_", i));
     return k;
   }();
   return keys;
@@ -60,7 +63,8 @@ void PlayerData::SizeLists(int gift_count) {
   m_level_gift_data.assign(data::kMapCount, 0);
   m_gift_data.assign(static_cast<std::size_t>(std::max(gift_count, 7)), 0);
   m_giftcodetime.clear();
-  for (const auto& key : GiftCodeKeys()) m_giftcodetime[key] = 0;
+  for (const auto& key : GiftCodeKeys())
+    m_giftcodetime[key] = 0;
 }
 
 void PlayerData::Save(SaveTable& table) const {
@@ -76,7 +80,8 @@ void PlayerData::Save(SaveTable& table) const {
   table.SetNumber("netrace_count", m_netrace_count);
   table.SetNumber("festrace_count", m_festrace_count);
   table.SetNumber("vedioad", m_vedioad);
-  for (const auto& key : GiftCodeKeys()) table.SetNumber(key, m_giftcodetime.at(key));
+  for (const auto& key : GiftCodeKeys())
+    table.SetNumber(key, m_giftcodetime.at(key));
   SaveList(table, "tutorial", m_tutorial_level);
   for (std::size_t i = 0; i < m_cars.size(); ++i) {
     const auto n = static_cast<long long>(i + 1);
@@ -95,7 +100,8 @@ void PlayerData::Save(SaveTable& table) const {
   table.SetNumber("luckstage", m_luckstage);
   table.SetNumber("carid", game_.race_manager.m_playercarid);
   table.SetNumber("evaluate", m_evaluate);
-  for (const SavedState* object : game_.SaveOrder()) object->Save(table);
+  for (const SavedState* object : game_.SaveOrder())
+    object->Save(table);
 }
 
 void PlayerData::Load(const SaveTable& table) {
@@ -140,7 +146,8 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   in.Read("festrace_count", m_festrace_count);
   LoadList(in, "gift", m_gift_data);
   LoadIndexList(in, "cup_level", m_cuplevel, 1, 3, 1);
-  for (const auto& key : GiftCodeKeys()) in.Read(key, m_giftcodetime[key]);
+  for (const auto& key : GiftCodeKeys())
+    in.Read(key, m_giftcodetime[key]);
   LoadList(in, "level_gift", m_level_gift_data);
   in.Read("vedioad", m_vedioad);
 }
