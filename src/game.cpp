@@ -35,8 +35,8 @@ void Game::Update(double dt) {
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {
-  return {&Prop,          &GameLevel, &Task,     &Achievement, &TiredData,
-          &PlayerCarData, &Challenge, &Festival, &NetRace};
+  return {&Prop,      &GameLevel,     &musiclist, &Task,     &Achievement,
+          &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
 int Game::MaxEnergy(int vip) const {
