@@ -90,6 +90,8 @@ void Fill(Game& g) {
   g.Festival.SetCoins(3, 12);
   g.NetRace.AddRace("race-2026-12-20");
   g.NetRace.AddRace("紅葉杯");
+  g.musiclist.m_onmusic = 0.3;
+  g.musiclist.m_onsound = 0;
 }
 
 TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
