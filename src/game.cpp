@@ -102,3 +102,9 @@ void Game::DayChange(const state::SaveReader& in) {
   playerdata.m_netrace_count = net;
   playerdata.m_festrace_count = fest;
 }
+
+void Game::SetSoundEnable(bool enabled) {
+  musiclist.SoundEnable(enabled);
+  musiclist.SetMusicValue();
+  musiclist.SetSoundValue();
+}

@@ -23,6 +23,7 @@
 #include "state/saved_state.hpp"
 #include "state/task.hpp"
 #include "state/tired_data.hpp"
+#include "state/zv_ctrl.hpp"
 
 namespace state {
 class SaveReader;
@@ -38,6 +39,15 @@ class Game final : public platform::GameExports {
   void Save(platform::SaveTable& table) override { playerdata.Save(table); }
   void Load(const platform::SaveTable& table) override { playerdata.Load(table); }
   std::optional<std::string> CheckSave(const platform::SaveTable& table) const override;
+
+  // Settings the shell hands over, answering start-up's requests or unasked.
+  void SetChannelNum(std::string_view number) { ChannelNum = std::string(number); }
+  void SetChannelSub(std::string_view sub) { ChannelSub = std::string(sub); }
+  void SetSoundEnable(bool enabled);
+  void SetZvCtrl(std::optional<std::string_view> gifts, int getfont, int touch, int pop,
+                 int finger) {
+    ZvCtrl.Set(gifts, getfont, touch, pop, finger, log);
+  }
 
   // One frame of the logic.
   void Update(double dt);
@@ -64,6 +74,15 @@ class Game final : public platform::GameExports {
   core::Log log;
   core::StringList string_list;
   core::SeededRandom rng;
+
+  // Process-wide values the shell and the pages share.
+  std::string ChannelNum;
+  std::string ChannelSub;
+  bool CTCC_EGAME_TEST = false;
+  bool OpenIapDialog = true;
+  state::ZvCtrl ZvCtrl;
+  bool deblocking = false;
+  std::optional<std::string> VideoType;
 
   race::RaceManager race_manager;
   state::PlayerData playerdata;

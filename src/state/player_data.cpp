@@ -67,6 +67,26 @@ void PlayerData::SizeLists(int gift_count) {
     m_giftcodetime[key] = 0;
 }
 
+void PlayerData::GiftCodeTime() {
+  for (auto& [key, time] : m_giftcodetime)
+    time = 0;
+}
+
+std::pair<int, int> PlayerData::GetCarsAndRolesPercent() const {
+  const auto owned = [](const std::vector<int>& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](int v) { return v != 0; }));
+  };
+  return {100 * owned(m_cars) / data::kCarCount, 100 * owned(m_roles) / data::kRoleCount};
+}
+
+void PlayerData::Deblocking() {
+  std::fill(m_cars.begin(), m_cars.end(), 1);
+  std::fill(m_roles.begin(), m_roles.end(), 1);
+  std::fill(m_tutorial_level.begin(), m_tutorial_level.end(), 1);
+  m_gold = 0;
+  m_crystal = 0;
+}
+
 void PlayerData::Save(SaveTable& table) const {
   table.SetNumber("crystal", m_crystal);
   table.SetNumber("gold", m_gold);

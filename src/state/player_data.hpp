@@ -25,6 +25,13 @@ class PlayerData {
   // Sizes every per-car, per-racer, per-map, per-cup and per-gift list (start-up, before any load).
   void SizeLists(int gift_count);
 
+  // Every gift code redeemable again.
+  void GiftCodeTime();
+  // floor(100 x cars owned / 14) and floor(100 x racers owned / 5).
+  std::pair<int, int> GetCarsAndRolesPercent() const;
+  // The developer switch's unlock: every car and racer owned, tutorials done, no money.
+  void Deblocking();
+
   // The gift-code keys, in table order.
   static const std::vector<std::string>& GiftCodeKeys();
 
