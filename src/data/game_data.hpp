@@ -3,6 +3,15 @@
 
 #include <filesystem>
 
+// Levels, story, cars, racers, items, pendants and AI.
+#include "data/ai_data.hpp"
+#include "data/car_data.hpp"
+#include "data/item_data.hpp"
+#include "data/level_data.hpp"
+#include "data/power_data.hpp"
+#include "data/role_data.hpp"
+#include "data/story_data.hpp"
+
 namespace data {
 
 // Counts every table promises; the loader checks the files against them.
@@ -14,6 +23,18 @@ inline constexpr int kItemCount = 6;
 inline constexpr int kGiftCodeCount = 20;
 
 struct GameData {
+  // Levels, story, cars, racers, items, pendants and AI.
+  LevelInfo exl_level_data_info;
+  LevelTable exl_level_data;
+  StoryTable exl_story_data;
+  CarTable exl_car_data;
+  CarInfo exl_car_data_info;
+  RoleTable exl_role_data;
+  RoleCounts role_data;
+  ItemTable exl_item_info;
+  PowerTable exl_power_info;
+  AiTable exl_ai_info;
+
   // Loads every table from the folder; a DataError names the file, the key and the rule.
   static GameData Load(const std::filesystem::path& dir);
 };
