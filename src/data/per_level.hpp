@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "data/json_reader.hpp"
+#include "data/quick_read.hpp"
 
 namespace data {
 
@@ -26,7 +27,7 @@ inline PerLevel<double> ReadPerLevel(const JsonReader& in, double min, double ma
   in.RequireSize(kLevelSteps);
   PerLevel<double> out;
   for (std::size_t i = 0; i < out.values.size(); ++i)
-    out.values[i] = in.At(i).Number(min, max);
+    out.values[i] = quick::NumberAt(in, i, min, max);
   return out;
 }
 
