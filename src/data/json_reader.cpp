@@ -52,8 +52,7 @@ std::optional<JsonReader> JsonReader::Find(std::string_view key) const {
 std::vector<std::string> JsonReader::Keys() const {
   RequireObject();
   std::vector<std::string> keys;
-  for (auto it = value_->begin(); it != value_->end(); ++it)
-    keys.push_back(it.key());
+  for (auto it = value_->begin(); it != value_->end(); ++it) keys.push_back(it.key());
   return keys;
 }
 
@@ -67,8 +66,8 @@ double JsonReader::Number() const {
 double JsonReader::Number(double min, double max) const {
   const double v = Number();
   if (v < min || v > max)
-    Fail("must be between " + core::NumberText(min) + " and " + core::NumberText(max) + ", is " +
-         core::NumberText(v));
+    Fail("must be between " + core::NumberText(min) + " and " + core::NumberText(max) +
+         ", is " + core::NumberText(v));
   return v;
 }
 
@@ -99,24 +98,21 @@ std::string JsonReader::Text() const {
 std::vector<double> JsonReader::Numbers() const {
   RequireArray();
   std::vector<double> out;
-  for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Number());
+  for (std::size_t i = 0; i < Size(); ++i) out.push_back(At(i).Number());
   return out;
 }
 
 std::vector<int> JsonReader::Ints() const {
   RequireArray();
   std::vector<int> out;
-  for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Int());
+  for (std::size_t i = 0; i < Size(); ++i) out.push_back(At(i).Int());
   return out;
 }
 
 std::vector<std::string> JsonReader::Texts() const {
   RequireArray();
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Text());
+  for (std::size_t i = 0; i < Size(); ++i) out.push_back(At(i).Text());
   return out;
 }
 
@@ -131,7 +127,8 @@ void JsonReader::RequireArray() const {
 void JsonReader::RequireSize(std::size_t size) const {
   RequireArray();
   if (value_->size() != size)
-    Fail("must hold " + std::to_string(size) + " entries, holds " + std::to_string(value_->size()));
+    Fail("must hold " + std::to_string(size) + " entries, holds " +
+         std::to_string(value_->size()));
 }
 
 }  // namespace data
