@@ -22,7 +22,10 @@ std::string TimeSecMsecStr(double seconds) {
 }
 
 std::string Vector3::Print() const {
-  return "(" + NumberText(x) + "," + NumberText(y) + "," + NumberText(z) + ")";
+  std::string out = "(";
+  out.append(NumberText(x)).append(",").append(NumberText(y)).append(",");
+  out.append(NumberText(z)).append(")");
+  return out;
 }
 
 }  // namespace core
