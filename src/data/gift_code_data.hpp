@@ -12,13 +12,16 @@
 namespace data {
 
 struct GiftCode : RewardRecord {
+  static constexpr double kLimitSeconds = 604800;  // seven days
+
   bool limit = false;  // at most once per kLimitSeconds, from the last redemption
+
+  // Whether the code may be redeemed at `now`, given the second of its last redemption.
+  bool CanRedeem(double last, double now) const { return !limit || now - last >= kLimitSeconds; }
 };
 
 class GiftCodeTable {
  public:
-  static constexpr double kLimitSeconds = 604800;  // seven days
-
   static GiftCodeTable Load(const std::filesystem::path& file);
 
   // The record of a key ("gift_3"); nothing for a key the table does not hold.

@@ -158,6 +158,13 @@ TEST(GiftCodeTable, GivenCodesAndLookupsThatMiss) {
     EXPECT_EQ(codes.FindByValue(bad), nullptr) << bad;
   EXPECT_EQ(codes.Find("gift_01"), nullptr);
   EXPECT_EQ(codes.All().size(), 20u);
+
+  // Seven days from the last redemption for a limited code; any time for the others.
+  const double last = 1798273800.0;
+  EXPECT_FALSE(g1->CanRedeem(last, last + 604799));
+  EXPECT_TRUE(g1->CanRedeem(last, last + 604800));
+  EXPECT_TRUE(g1->CanRedeem(0, last));
+  EXPECT_TRUE(codes.Find("gift_5")->CanRedeem(last, last));
 }
 
 TEST(RewardRecord, GrantsOnlyTheKindsItsContentListsAndTheRuleHonours) {
