@@ -24,7 +24,7 @@ std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
   return n;
 }
 
-// Reads sequences first..last and checks that every word pays a prize of this table.
+// Reads sequences first..last; CheckSequences checks them once they are complete.
 void LoadSequences(const JsonReader& r, PrizeTable& table, int first, int last) {
   for (int n = first; n <= last; ++n) {
     const JsonReader seq = r.At(std::string(kSeqPrefix) + std::to_string(n));
@@ -32,6 +32,7 @@ void LoadSequences(const JsonReader& r, PrizeTable& table, int first, int last) 
   }
 }
 
+// Every word must pay a prize of this table, and the pop-up has ten cells.
 void CheckSequences(const JsonReader& r, const PrizeTable& table) {
   for (const auto& [n, words] : table.sequences) {
     const JsonReader seq = r.At(std::string(kSeqPrefix) + std::to_string(n));
