@@ -3,7 +3,13 @@
 
 #include <filesystem>
 
+#include "data/achievement_data.hpp"
 #include "data/channel_data.hpp"
+#include "data/gift_code_data.hpp"
+#include "data/prize_data.hpp"
+#include "data/prize_wheel_data.hpp"
+#include "data/shop_data.hpp"
+#include "data/sign_in_data.hpp"
 #include "data/sound_data.hpp"
 // Levels, story, cars, racers, items, pendants and AI.
 #include "data/ai_data.hpp"
@@ -13,16 +19,13 @@
 #include "data/power_data.hpp"
 #include "data/role_data.hpp"
 #include "data/story_data.hpp"
+#include "data/symbol_data.hpp"
+#include "data/table_counts.hpp"
+#include "data/task_data.hpp"
+#include "data/title_data.hpp"
+#include "data/vip_data.hpp"
 
 namespace data {
-
-// Counts every table promises; the loader checks the files against them.
-inline constexpr int kCarCount = 14;
-inline constexpr int kRoleCount = 5;
-inline constexpr int kMapCount = 6;
-inline constexpr int kCupCount = 6;
-inline constexpr int kItemCount = 6;
-inline constexpr int kGiftCodeCount = 20;
 
 struct GameData {
   // Channel switches and sounds.
@@ -40,6 +43,19 @@ struct GameData {
   PowerTable exl_power_info;
   AiTable exl_ai_info;
 
+  // Shop, VIP, sign-in, gift codes, prizes, symbols, tips, tasks, achievements and titles.
+  ShopTable exl_shop_info;
+  VipTable exl_vip_info;
+  SignInTable exl_sign_in_info;
+  GiftCodeTable gift_code;
+  PrizeTables prizes;  // lucky_shop, top_gift, top_gift_2, card_gift
+  GiftSymbolTable gift_symbol_data;
+  PrizeWheelTable net_slot_gift_info;
+  TipTable tips_symbol;
+  TaskTable exl_task_data;
+  AchievementTable exl_achive_data;
+  TitleTable racer_title_data;
+
   // Loads every table from the folder; a DataError names the file, the key and the rule.
   static GameData Load(const std::filesystem::path& dir);
 
@@ -47,10 +63,8 @@ struct GameData {
   int LevelMode(int main, int secondary) const;
   // The stars that open a map or cup: the unlock count of its first level row.
   int LevelUnlockCount(int main) const;
-  int AchievementCount(int n) const {
-    (void)n;
-    return 1 << 30;
-  }
+  // The progress an achievement needs.
+  int AchievementCount(int n) const;
 };
 
 }  // namespace data

@@ -14,8 +14,6 @@ using platform::SaveTable;
 
 namespace {
 
-// Titles offered per title level 1..6; a saved title outside these is not worn.
-constexpr std::array<int, 6> kTitlesPerLevel = {4, 6, 7, 8, 8, 8};
 
 template <typename List>
 void SaveList(SaveTable& table, std::string_view name, const List& list) {
@@ -158,10 +156,9 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   in.Read("firstlose", m_firstlose);
   in.ReadIndex("luckstage", m_luckstage, 1, 6, 1);
   in.ReadIndex("carid", game_.race_manager.m_playercarid, 1, data::kCarCount, 1);
-  in.ReadIndex("title_level", m_title_level, 0, static_cast<int>(kTitlesPerLevel.size()), 0);
-  const int titles =
-      m_title_level == 0 ? 0 : kTitlesPerLevel[static_cast<std::size_t>(m_title_level - 1)];
-  in.ReadIndex("title_id", m_title_id, 0, titles, 0);
+  const data::TitleTable& titles = game_.tables.racer_title_data;
+  in.ReadIndex("title_level", m_title_level, 0, static_cast<int>(titles.levels.size()), 0);
+  in.ReadIndex("title_id", m_title_id, 0, titles.TitleCount(m_title_level), 0);
   in.Read("netrace_count", m_netrace_count);
   in.Read("festrace_count", m_festrace_count);
   LoadList(in, "gift", m_gift_data);

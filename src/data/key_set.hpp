@@ -1,0 +1,18 @@
+#pragma once
+// A record's members must be exactly the keys its table defines.
+
+#include <string_view>
+#include <vector>
+
+#include "data/json_reader.hpp"
+
+namespace data {
+
+using KeyList = std::vector<std::string_view>;
+
+// Every key of `keys` and `more` must be present, those of `optional` may be, and nothing
+// else; `more` adds the keys of a record that extends another.
+void RequireKeySet(const JsonReader& record, const KeyList& keys, const KeyList& more = {},
+                   const KeyList& optional = {});
+
+}  // namespace data

@@ -1,0 +1,34 @@
+#pragma once
+// exl_sign_in_info: per channel, the gifts of the 15 sign-in days.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/channel_rows.hpp"
+#include "data/table_counts.hpp"
+
+namespace data {
+
+struct SignInRow {
+  int gold = 0;
+  int crystal = 0;
+  std::array<int, kItemCount> items{};
+};
+
+struct SignInRows {
+  static constexpr int kDays = 15;
+
+  std::vector<SignInRow> days;  // day 1..15
+
+  // The row of a sign-in day; nothing past the ladder.
+  const SignInRow* Day(int day) const;
+};
+
+using SignInTable = ChannelRows<SignInRows>;
+
+SignInTable LoadSignInTable(const std::filesystem::path& file,
+                            const std::vector<std::string>& known);
+
+}  // namespace data
