@@ -28,7 +28,9 @@ CommandHandler Guarded(F f) {
   };
 }
 
-host::HeadlessUi& Ui(Session& s) { return s.host().ui(); }
+host::HeadlessUi& Ui(Session& s) {
+  return s.host().ui();
+}
 
 host::UiNode& Page(Session& s, const std::string& name) {
   host::UiNode* page = Ui(s).LoadedPage(name);
@@ -100,8 +102,8 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
   Malformed("a control has no \"" + property + "\" to expect");
 }
 
-void ExpectControl(Session& s, const std::string& path, const std::string& property,
-                   const Args& a, std::size_t value_at) {
+void ExpectControl(Session& s, const std::string& path, const std::string& property, const Args& a,
+                   std::size_t value_at) {
   const host::UiNode& node = Control(s, path);
   const bool has_value = a.size() > value_at;
   std::string expected = has_value ? Rest(a, value_at) : "";
@@ -180,11 +182,11 @@ void RegisterUiCommands(CommandTable& t) {
     if (a.size() == 4 && (a[3] == "open" || a[3] == "closed")) {
       const bool open = Ui(s).IsOpen(a[2]);
       if (open != (a[3] == "open"))
-        ExpectFailed("page " + a[2] + ": expected " + a[3] + ", got " +
-                     (open ? "open" : "closed"));
+        ExpectFailed("page " + a[2] + ": expected " + a[3] + ", got " + (open ? "open" : "closed"));
       return;
     }
-    if (a.size() < 5) Malformed("usage: expect page PAGE open|closed | PAGE CONTROL PROPERTY [VALUE]");
+    if (a.size() < 5)
+      Malformed("usage: expect page PAGE open|closed | PAGE CONTROL PROPERTY [VALUE]");
     ExpectControl(s, a[2] + "." + a[3], a[4], a, 5);
   };
   ExpectTargets()["control"] = [](Session& s, const Args& a) {

@@ -26,8 +26,8 @@ void BindAll(EchoPage& page, platform::Control& node,
 void EchoPage::Init(platform::Control& page) {
   m_object = &page;
   auto echo = [this](const std::string& sender, const platform::ControlEvent& e) {
-    Echo(std::string(e.name) + " " + std::to_string(e.p0) + " " + std::to_string(e.p1) +
-         " from " + sender);
+    Echo(std::string(e.name) + " " + std::to_string(e.p0) + " " + std::to_string(e.p1) + " from " +
+         sender);
   };
   BindAll(*this, page, echo);
   control_events.Bind("Desktop", [echo](const platform::ControlEvent& e) {

@@ -17,7 +17,8 @@ namespace {
 template <typename F>
 void Walk(UiNode& node, const F& f) {
   f(node);
-  for (std::size_t i = 0; i < node.children.size(); ++i) Walk(*node.children[i], f);
+  for (std::size_t i = 0; i < node.children.size(); ++i)
+    Walk(*node.children[i], f);
 }
 
 // Nodes below a page are walked only while the page is open; the page flag lives on the root.
@@ -40,7 +41,8 @@ HeadlessUi::HeadlessUi(Record& record, const HeadlessBridge& bridge,
   layout_dirs_.push_back(std::move(layouts_dir));
   desktop_ = &NewNode("Desktop", "desktop", std::nullopt);
   snapshots_.resize(4);
-  for (auto& s : snapshots_) s.reserve(16);
+  for (auto& s : snapshots_)
+    s.reserve(16);
   animating_.reserve(64);
   animation_pass_.reserve(64);
   animation_ended_.reserve(16);
@@ -52,16 +54,22 @@ void HeadlessUi::AddLayout(std::string page, nlohmann::json layout) {
   given_layouts_[std::move(page)] = std::move(layout);
 }
 
-void HeadlessUi::Note(std::string line) { record_.Add("ui " + line); }
+void HeadlessUi::Note(std::string line) {
+  record_.Add("ui " + line);
+}
 
 void HeadlessUi::Problem(std::string text) {
   record_.Add("problem " + text);
   problems_.push_back(std::move(text));
 }
 
-std::string HeadlessUi::ChannelName() const { return bridge_.channel(); }
+std::string HeadlessUi::ChannelName() const {
+  return bridge_.channel();
+}
 
-bool HeadlessUi::HasSymbol(std::string_view key) const { return symbols_.contains(key); }
+bool HeadlessUi::HasSymbol(std::string_view key) const {
+  return symbols_.contains(key);
+}
 
 UiNode& HeadlessUi::NewNode(std::string name, std::string kind,
                             std::optional<platform::ControlId> id) {
@@ -237,7 +245,8 @@ UiNode& HeadlessUi::CloneTree(const UiNode& source) {
       copy.behaviour->properties = source.behaviour->properties;
     }
   }
-  for (const UiNode* child : source.children) copy.AddChild(CloneTree(*child));
+  for (const UiNode* child : source.children)
+    copy.AddChild(CloneTree(*child));
   return copy;
 }
 
@@ -302,8 +311,12 @@ std::vector<UiNode*>& HeadlessUi::Snapshot() {
 // Keys: the top page first; a 0 leaves the key to the page beneath, and a page
 // that defines no key callback keeps the key from the pages it covers.
 
-void HeadlessUi::KeyDown(int key) { RouteKey(key, true); }
-void HeadlessUi::KeyUp(int key) { RouteKey(key, false); }
+void HeadlessUi::KeyDown(int key) {
+  RouteKey(key, true);
+}
+void HeadlessUi::KeyUp(int key) {
+  RouteKey(key, false);
+}
 
 void HeadlessUi::RouteKey(int key, bool down) {
   std::vector<UiNode*>& pages = Snapshot();
@@ -320,15 +333,21 @@ void HeadlessUi::RouteKey(int key, bool down) {
 
 // Touches.
 
-platform::Result HeadlessUi::DeliverUp(UiNode& node, platform::TouchKind kind, int touch,
-                                       double x, double y) {
+platform::Result HeadlessUi::DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x,
+                                       double y) {
   for (UiNode* n = &node; n != nullptr; n = n->parent) {
     if (n->behaviour == nullptr) continue;
     platform::Result r;
     switch (kind) {
-      case platform::TouchKind::Begin: r = n->behaviour->EventTouchBegin(touch, x, y); break;
-      case platform::TouchKind::Move: r = n->behaviour->EventTouchMove(touch, x, y); break;
-      case platform::TouchKind::End: r = n->behaviour->EventTouchEnd(touch, x, y); break;
+      case platform::TouchKind::Begin:
+        r = n->behaviour->EventTouchBegin(touch, x, y);
+        break;
+      case platform::TouchKind::Move:
+        r = n->behaviour->EventTouchMove(touch, x, y);
+        break;
+      case platform::TouchKind::End:
+        r = n->behaviour->EventTouchEnd(touch, x, y);
+        break;
     }
     if (r) return r;
   }
@@ -361,9 +380,15 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
         if (n->behaviour == nullptr) continue;
         platform::Result r;
         switch (kind) {
-          case platform::TouchKind::Begin: r = n->behaviour->EventTouchBegin(touch, x, y); break;
-          case platform::TouchKind::Move: r = n->behaviour->EventTouchMove(touch, x, y); break;
-          case platform::TouchKind::End: r = n->behaviour->EventTouchEnd(touch, x, y); break;
+          case platform::TouchKind::Begin:
+            r = n->behaviour->EventTouchBegin(touch, x, y);
+            break;
+          case platform::TouchKind::Move:
+            r = n->behaviour->EventTouchMove(touch, x, y);
+            break;
+          case platform::TouchKind::End:
+            r = n->behaviour->EventTouchEnd(touch, x, y);
+            break;
         }
         if (r && *r != 0) {
           taken = true;
@@ -402,7 +427,8 @@ void HeadlessUi::ReleaseAllTouches(platform::Control& control) {
 
 void HeadlessUi::DropAllCaptures() {
   std::vector<UiNode*> holders;
-  for (const auto& [touch, node] : touch_captures_) holders.push_back(node);
+  for (const auto& [touch, node] : touch_captures_)
+    holders.push_back(node);
   if (capture_all_ != nullptr) holders.push_back(capture_all_);
   touch_captures_.clear();
   capture_all_ = nullptr;
@@ -417,9 +443,8 @@ void HeadlessUi::DropAllCaptures() {
 }
 
 void HeadlessUi::ReleaseCapturesIn(const UiNode& page) {
-  std::erase_if(touch_captures_, [&page](const auto& entry) {
-    return &entry.second->Root() == &page;
-  });
+  std::erase_if(touch_captures_,
+                [&page](const auto& entry) { return &entry.second->Root() == &page; });
   if (capture_all_ != nullptr && &capture_all_->Root() == &page) capture_all_ = nullptr;
 }
 
@@ -476,7 +501,8 @@ std::string HeadlessUi::Describe(const UiNode& page) const {
     if (n.has_animation)
       out += " animation=" + n.animation.name + (n.animation.over ? "(over)" : "");
     out += "\n";
-    for (const UiNode* child : n.children) self(*child, depth + 1, self);
+    for (const UiNode* child : n.children)
+      self(*child, depth + 1, self);
   };
   line(page, 0, line);
   return out;

@@ -101,8 +101,7 @@ class HeadlessUi final : public platform::UiSystem {
   UiNode& CloneTree(const UiNode& source);
   void ReleaseCapturesIn(const UiNode& page);
   // Delivers a touch to the node, or, when it defines no such callback, to its ancestors.
-  platform::Result DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x,
-                             double y);
+  platform::Result DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x, double y);
   void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
   void RouteKey(int key, bool down);
   std::vector<UiNode*>& Snapshot();  // a copy of the open pages, top last

@@ -28,9 +28,8 @@ namespace host {
 namespace {
 
 const std::set<std::string, std::less<>> kKeys{
-    "name", "kind",    "id",     "behaviour", "properties", "x",          "y",
-    "w",    "h",       "scale",  "visible",   "input",      "symbol",     "text",
-    "animations", "children"};
+    "name", "kind",  "id",      "behaviour", "properties", "x",    "y",          "w",
+    "h",    "scale", "visible", "input",     "symbol",     "text", "animations", "children"};
 
 platform::PropertyValue ValueOf(const data::JsonReader& r) {
   const nlohmann::json& v = r.Value();
@@ -68,11 +67,13 @@ class Builder {
     Behaviour(r, node, parent);
     if (auto a = r.Find("animations")) {
       a->RequireObject();
-      for (const std::string& anim : a->Keys()) node.animations[anim] = a->Number(anim, 0, 3600);
+      for (const std::string& anim : a->Keys())
+        node.animations[anim] = a->Number(anim, 0, 3600);
     }
     if (auto c = r.Find("children")) {
       c->RequireArray();
-      for (std::size_t i = 0; i < c->Size(); ++i) Node(c->At(i), &node);
+      for (std::size_t i = 0; i < c->Size(); ++i)
+        Node(c->At(i), &node);
     }
     if (is_page && node.behaviour_on_first_child) FirstChildBehaviour(r, node);
     return node;

@@ -12,17 +12,19 @@ using core::NumberText;
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 std::string TintText(const platform::Tint& t) {
-  return NumberText(t.r) + " " + NumberText(t.g) + " " + NumberText(t.b) + " " +
-         NumberText(t.a);
+  return NumberText(t.r) + " " + NumberText(t.g) + " " + NumberText(t.b) + " " + NumberText(t.a);
 }
 
 template <typename F>
 void ForTree(UiNode& node, const F& f) {
   f(node);
-  for (UiNode* child : node.children) ForTree(*child, f);
+  for (UiNode* child : node.children)
+    ForTree(*child, f);
 }
 
 }  // namespace
@@ -112,7 +114,9 @@ void UiNode::SetMaterial(std::string_view m) {
   ui.Note("material " + Path() + " " + (material.empty() ? "(none)" : material));
 }
 
-void UiNode::RestartEffect() { ui.Note("effect " + Path()); }
+void UiNode::RestartEffect() {
+  ui.Note("effect " + Path());
+}
 
 bool UiNode::SetProperty(std::string_view key, platform::PropertyValue value) {
   if (behaviour == nullptr) return false;
@@ -123,7 +127,8 @@ bool UiNode::SetProperty(std::string_view key, platform::PropertyValue value) {
 
 void UiNode::PlayAnimation(std::string_view anim, bool loop) {
   auto it = animations.find(anim);
-  if (it == animations.end()) ui.Problem(Path() + " has no animation \"" + std::string(anim) + "\"");
+  if (it == animations.end())
+    ui.Problem(Path() + " has no animation \"" + std::string(anim) + "\"");
   animation = UiAnimation{std::string(anim), it == animations.end() ? 0 : it->second, 0, loop};
   has_animation = true;
   ui.Note("animation " + Path() + " " + animation.name + (loop ? " loop" : " once"));
@@ -147,13 +152,17 @@ void UiNode::ResumeAnimation() {
   ui.Animate(*this);
 }
 
-bool UiNode::IsAnimationOver() const { return !has_animation || animation.over; }
+bool UiNode::IsAnimationOver() const {
+  return !has_animation || animation.over;
+}
 
 void UiNode::SetAnimationEndCallback(platform::AnimationEnd callback) {
   on_animation_end = std::move(callback);
 }
 
-double UiNode::Scale() const { return (parent == nullptr ? 1 : parent->Scale()) * scale; }
+double UiNode::Scale() const {
+  return (parent == nullptr ? 1 : parent->Scale()) * scale;
+}
 
 platform::Vec2 UiNode::ScreenPosition() const {
   if (parent == nullptr) return position;
@@ -202,11 +211,14 @@ void UiNode::RemoveChild(platform::Control& child) {
 }
 
 void UiNode::RemoveAllChildren() {
-  for (UiNode* child : children) child->parent = nullptr;
+  for (UiNode* child : children)
+    child->parent = nullptr;
   children.clear();
 }
 
-void UiNode::RemoveFromParent() { Detach(); }
+void UiNode::RemoveFromParent() {
+  Detach();
+}
 
 void UiNode::BringToBottom(platform::Control& child) {
   auto& node = static_cast<UiNode&>(child);
@@ -223,13 +235,15 @@ std::string UiNode::Path() const {
 
 UiNode& UiNode::Root() {
   UiNode* n = this;
-  while (n->parent != nullptr) n = n->parent;
+  while (n->parent != nullptr)
+    n = n->parent;
   return *n;
 }
 
 const UiNode& UiNode::Root() const {
   const UiNode* n = this;
-  while (n->parent != nullptr) n = n->parent;
+  while (n->parent != nullptr)
+    n = n->parent;
   return *n;
 }
 

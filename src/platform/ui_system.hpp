@@ -132,7 +132,7 @@ class Control {
   virtual ControlId Id() const = 0;
   virtual Control* Parent() const = 0;
   virtual int ChildCount() const = 0;
-  virtual Control* Child(int index) const = 0;  // nothing past the end
+  virtual Control* Child(int index) const = 0;             // nothing past the end
   virtual Control* Find(std::string_view name) const = 0;  // a descendant, depth first
   // A page whose behaviour sits on its child 0 answers with that one.
   virtual Behaviour* GetBehaviour() const = 0;
@@ -239,7 +239,9 @@ class UiSystem {
 };
 
 // The behaviour of a page: on its child 0 for hosted pages, else on the page itself.
-inline Behaviour* PageBehaviour(const Control& page) { return page.GetBehaviour(); }
+inline Behaviour* PageBehaviour(const Control& page) {
+  return page.GetBehaviour();
+}
 
 // The behaviour of a control as a given type, or nothing.
 template <typename T>

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-platform::UiSystem& ControlBehaviour::ui() const { return game.ui; }
+platform::UiSystem& ControlBehaviour::ui() const {
+  return game.ui;
+}
 
 void ControlBehaviour::Resolve(platform::ControlId id) {
   if (platform::Control* control = ui().ControlById(id)) m_object = control;
@@ -22,7 +24,9 @@ void ControlBehaviour::Broadcast(std::string_view event, int p0, int p1) {
   if (m_object != nullptr) ui().Broadcast(*m_object, event, p0, p1);
 }
 
-void ControlBehaviour::Log(std::string_view line) const { game.log.Print(line); }
+void ControlBehaviour::Log(std::string_view line) const {
+  game.log.Print(line);
+}
 
 void EnableWithTint(platform::Control& control, bool enable) {
   control.EnableInput(enable);

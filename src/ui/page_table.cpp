@@ -35,8 +35,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kRenamed
 }};
 
 constexpr std::array<std::string_view, 18> kOnFirstChild{
-    "main_page", "shop",         "car_shop",     "item_shop",   "role",          "reward",
-    "lucky_shop", "daily_battle", "map",          "map_lv",      "map_lv_top",    "map_lv_info",
+    "main_page",  "shop",          "car_shop",     "item_shop", "role",         "reward",
+    "lucky_shop", "daily_battle",  "map",          "map_lv",    "map_lv_top",   "map_lv_info",
     "map_net",    "race_page_net", "festival_net", "car_paint", "pendant_shop", "next"};
 
 }  // namespace

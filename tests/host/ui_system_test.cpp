@@ -48,8 +48,7 @@ TEST_F(UiSystem, BrokenLayoutsNameTheKeyAndTheRule) {
        "must be a text"},
       {R"({"children": [{"name": "b", "behaviour": "no_such"}]})", "no behaviour is named"},
       {R"({"children": [{"name": "b", "colour": "red"}]})", "is not a key of a layout node"},
-      {R"({"children": [{"name": "b", "id": 4}, {"name": "c", "id": 4}]})",
-       "id 4 is already used"},
+      {R"({"children": [{"name": "b", "id": 4}, {"name": "c", "id": 4}]})", "id 4 is already used"},
       {R"({"children": [{"name": "b", "properties": {"normal": "x"}}]})",
        "needs a behaviour to hold them"},
       {R"({"name": "other"})", "must be the page name"},
@@ -179,7 +178,8 @@ TEST_F(UiSystem, CaptureKeepsATouchAndDropAllReleasesEveryHolder) {
 
 TEST_F(UiSystem, AClosingPageReleasesItsCaptures) {
   Page("low", one, 10);
-  Layout("list", R"({"children": [{"name": "list", "behaviour": "listcontrol", "w": 400, "h": 100}]})");
+  Layout("list",
+         R"({"children": [{"name": "list", "behaviour": "listcontrol", "w": 400, "h": 100}]})");
   ui().OpenWindow("low");
   ui().OpenDialog("list");
   Begin(0, 0);

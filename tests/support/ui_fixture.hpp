@@ -79,7 +79,9 @@ class UiTest : public ::testing::Test {
   void Touch(platform::TouchKind kind, double x, double y, int finger = 1) {
     ui().Touch(kind, finger, x, y);
   }
-  void Begin(double x, double y, int finger = 1) { Touch(platform::TouchKind::Begin, x, y, finger); }
+  void Begin(double x, double y, int finger = 1) {
+    Touch(platform::TouchKind::Begin, x, y, finger);
+  }
   void Move(double x, double y, int finger = 1) { Touch(platform::TouchKind::Move, x, y, finger); }
   void End(double x, double y, int finger = 1) { Touch(platform::TouchKind::End, x, y, finger); }
   platform::Vec2 Centre(const std::string& path) { return Node(path).ScreenPosition(); }
@@ -89,7 +91,8 @@ class UiTest : public ::testing::Test {
     End(c.x, c.y);
   }
   void Frames(int n, double dt = 1.0 / 30.0) {
-    for (int i = 0; i < n; ++i) host().Frame(dt);
+    for (int i = 0; i < n; ++i)
+      host().Frame(dt);
   }
   // Broadcasts recorded since the last call, as "EVENT from PATH p0 p1".
   std::vector<std::string> Events() {

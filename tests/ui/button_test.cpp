@@ -186,9 +186,9 @@ TEST_F(Buttons, ADisabledRadioIgnoresTouchesAndSaysSoEachTime) {
   EXPECT_EQ(tab2.m_state, ui::RADIO_DISABLE);
   tab2.Enable(true);
   tab2.Enable(true);  // not disabled any more: nothing
-  EXPECT_EQ(page.heard, (std::vector<std::string>{"tab2 RADIO_DISABLE 12 0",
-                                                  "tab2 RADIO_DISABLE 12 0",
-                                                  "tab2 RADIO_ENABLE 12 0"}));
+  EXPECT_EQ(page.heard,
+            (std::vector<std::string>{"tab2 RADIO_DISABLE 12 0", "tab2 RADIO_DISABLE 12 0",
+                                      "tab2 RADIO_ENABLE 12 0"}));
   EXPECT_EQ(Node("buttons.tabs.tab2").symbol, "t2");
 }
 

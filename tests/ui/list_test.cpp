@@ -40,7 +40,10 @@ class ListControls : public testing_support::UiTest {
       {"name": "bar", "behaviour": "scrollbarv", "x": 800, "w": 20, "h": 200,
        "properties": {"Slider": "thumb"}, "children": [{"name": "thumb", "w": 20, "h": 20}]},
       {"name": "buttons", "behaviour": "listcontrol", "y": -300, "w": 400, "h": 100, "children": [)" +
-                        Items(6, "\"behaviour\": \"listbutton\", \"properties\": {\"normal\": \"n\", \"press\": \"p\"}, ", 100, 80) +
+                        Items(6,
+                              "\"behaviour\": \"listbutton\", \"properties\": {\"normal\": \"n\", "
+                              "\"press\": \"p\"}, ",
+                              100, 80) +
                         R"(]}]})");
     ui().OpenWindow("lists");
     page.Listen("box");
@@ -157,9 +160,9 @@ TEST_F(ListControls, AListButtonDragOfEightStillClicksAndNineScrolls) {
   Move(c.x + 8, c.y);
   EXPECT_EQ(Node("lists.buttons.item0").symbol, "p");
   End(c.x + 8, c.y);
-  EXPECT_EQ(page.heard, std::vector<std::string>{"item0 BN_CLICK " +
-                                                 std::to_string(Node("lists.buttons.item0").id) +
-                                                 " 0"});
+  EXPECT_EQ(page.heard,
+            std::vector<std::string>{"item0 BN_CLICK " +
+                                     std::to_string(Node("lists.buttons.item0").id) + " 0"});
   // It forgot that touch, so it clicks again.
   Tap("lists.buttons.item0");
   EXPECT_EQ(page.heard.size(), 2u);
@@ -221,7 +224,8 @@ TEST_F(ListControls, TheScrollBarSizesItsThumbAndDrivesItsList) {
 }
 
 TEST_F(ListControls, AListInRadioModeChecksOneChildAtATime) {
-  Layout("radio_list", R"({"children": [{"name": "tabs", "behaviour": "listboxv", "w": 100, "h": 300,
+  Layout("radio_list",
+         R"({"children": [{"name": "tabs", "behaviour": "listboxv", "w": 100, "h": 300,
     "children": [
       {"name": "a", "behaviour": "radiobutton", "w": 100, "h": 50},
       {"name": "b", "behaviour": "radiobutton", "w": 100, "h": 50}]}]})");

@@ -49,9 +49,9 @@ TEST_F(Sliders, AHorizontalSliderSendsItsPositionOnBeginMoveAndEnd) {
   Move(-150, 50);
   Move(350, 50);
   End(0, 50);
-  EXPECT_EQ(page.heard, (std::vector<std::string>{"music SLD_CHANGE 40 500", "music SLD_CHANGE 40 0",
-                                                  "music SLD_CHANGE 40 1000",
-                                                  "music SLD_CHANGE 40 250"}));
+  EXPECT_EQ(page.heard,
+            (std::vector<std::string>{"music SLD_CHANGE 40 500", "music SLD_CHANGE 40 0",
+                                      "music SLD_CHANGE 40 1000", "music SLD_CHANGE 40 250"}));
   Begin(100, 50);
   Move(200, 400);  // captured: anywhere on the screen
   EXPECT_EQ(page.heard.back(), "music SLD_CHANGE 40 750");
@@ -100,7 +100,8 @@ class Trees : public testing_support::UiTest {
             "properties": {"normal": "dot", "isnode": false}}]},
         {"name": "after", "id": 62, "behaviour": "treeitem", "w": 100, "h": 30,
          "properties": {"isnode": false}}]}]})");
-    for (const char* name : {"node", "leaf", "after"}) page.Listen(name);
+    for (const char* name : {"node", "leaf", "after"})
+      page.Listen(name);
     ui().OpenWindow("trees");
   }
   RecordingPage page;
@@ -151,9 +152,11 @@ class PerChannel : public testing_support::UiTest {
   void Open(const std::string& text_props, const std::string& symbol_props) {
     Layout("texts", R"({"children": [
       {"name": "label", "behaviour": "localizeddigital", "text": "layout",
-       "properties": {)" + text_props + R"(}},
+       "properties": {)" +
+                        text_props + R"(}},
       {"name": "logo", "behaviour": "localizeddigital_symbol", "symbol": "layout_logo",
-       "properties": {)" + symbol_props + R"(}}]})");
+       "properties": {)" +
+                        symbol_props + R"(}}]})");
     ui().OpenWindow("texts");
   }
 };

@@ -115,7 +115,9 @@ platform::Result ListMotion::EventTouchMove(int, double x, double y) {
   return 1;
 }
 
-platform::Result ListMotion::EventTouchEnd(int, double x, double y) { return Release(x, y); }
+platform::Result ListMotion::EventTouchEnd(int, double x, double y) {
+  return Release(x, y);
+}
 
 platform::Result ListMotion::Release(double x, double y) {
   ui().ReleaseAllTouches(*m_object);

@@ -7,16 +7,17 @@ namespace ui {
 namespace {
 
 constexpr std::array<const char*, 20> kChannelKeys{
-    "wp8",         "wp8_chs",         "wp8_en",          "wp8_mm",         "ios",
-    "ios_chs",     "ios_en",          "ios_zevo",        "googleplay",     "googleplay_chs",
-    "googleplay_en", "android_lorquin", "android_mm",      "android_jidi",   "android_game189",
-    "android_yyb", "android_vesk2",   "android_unicom",  "android_zevo",   "android_xiaomi"};
+    "wp8",           "wp8_chs",         "wp8_en",         "wp8_mm",       "ios",
+    "ios_chs",       "ios_en",          "ios_zevo",       "googleplay",   "googleplay_chs",
+    "googleplay_en", "android_lorquin", "android_mm",     "android_jidi", "android_game189",
+    "android_yyb",   "android_vesk2",   "android_unicom", "android_zevo", "android_xiaomi"};
 
 }  // namespace
 
 platform::Properties LocalizedProperties() {
   platform::Properties p;
-  for (const char* key : kChannelKeys) p.Set(key, std::string());
+  for (const char* key : kChannelKeys)
+    p.Set(key, std::string());
   p.Set("_digital", std::string());
   return p;
 }

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Scrollbarv::Scrollbarv(Game& g) : ControlBehaviour(g) { properties = {{"Slider", ""}}; }
+Scrollbarv::Scrollbarv(Game& g) : ControlBehaviour(g) {
+  properties = {{"Slider", ""}};
+}
 
 platform::Result Scrollbarv::EventInit(platform::ControlId) {
   const std::string& name = properties.Text("Slider");

@@ -16,7 +16,9 @@ platform::Result Static::EventActive(const platform::Caller&) {
   return 1;
 }
 
-void Static::OnPropertyChange() { ApplyStyle(); }
+void Static::OnPropertyChange() {
+  ApplyStyle();
+}
 
 void Static::ApplyStyle() {
   if (m_object == nullptr) return;

@@ -33,7 +33,8 @@ void Treeitem::SetTreeControl(platform::Control* tree) {
 
 void Treeitem::Expand(bool expand) {
   m_state = expand ? TREEITEM_EXPAND : TREEITEM_NORMAL;
-  for (int i = 0; i < m_object->ChildCount(); ++i) m_object->Child(i)->Show(expand);
+  for (int i = 0; i < m_object->ChildCount(); ++i)
+    m_object->Child(i)->Show(expand);
   ShowSymbol(expand ? "expand" : "normal");
   Broadcast(expand ? events::TREE_EXPAND : events::TREE_UNEXPAND, 0, 0);
   if (auto* tree = platform::BehaviourAs<Treecontrol>(m_tree)) tree->CalcLayout();
