@@ -240,3 +240,26 @@ TEST_F(ListControls, AListInRadioModeChecksOneChildAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListControls, SizesOfZeroNeverDivide) {
+  Layout("flat", R"({"children": [
+    {"name": "list", "behaviour": "listcontrol", "children": [{"name": "a", "w": 10, "h": 10}]},
+    {"name": "bar", "behaviour": "scrollbarv", "x": 300, "w": 20, "h": 100,
+     "properties": {"Slider": "thumb"}, "children": [{"name": "thumb", "w": 20, "h": 100}]}]})");
+  ui().OpenWindow("flat");
+  auto& list = As<ui::Listcontrol>("flat.list");
+  list.CalcLayout();  // a list of no size: scale taken as 1
+  EXPECT_EQ(Node("flat.list").GetScrollLimit().x, 34);
+  auto& bar = As<ui::Scrollbarv>("flat.bar");
+  bar.SetMaxScroll(0);
+  Node("flat.bar.thumb").SetHeight(100);  // the thumb fills the bar: no travel
+  Begin(300, 0);
+  Move(300, -40);
+  End(300, -40);
+  EXPECT_EQ(bar.m_ScrollPos, 0);
+  EXPECT_EQ(Node("flat.bar.thumb").position.y, 0);
+}
+
+}  // namespace
