@@ -3,6 +3,7 @@
 // dialogs, input routed to the behaviours that drive them, animations advanced
 // by the frame clock, and every visible change recorded.
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -130,7 +131,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::vector<UiNode*> animating_;
   std::vector<UiNode*> animation_pass_;
   std::vector<UiNode*> animation_ended_;
-  std::vector<std::vector<UiNode*>> snapshots_;
+  std::deque<std::vector<UiNode*>> snapshots_;  // one per nesting depth; stable references
   std::size_t snapshot_depth_ = 0;
   std::vector<UiNode*> hits_;
 };

@@ -329,3 +329,19 @@ TEST_F(UiSystem, APropertySetFromOutsideIsCheckedAndTold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiSystem, BroadcastsNestedDeepInsideHandlersAllArrive) {
+  Page("deep", one, 10);
+  int depth = 0;
+  one.control_events.Bind("btn_a", [this, &depth](const platform::ControlEvent&) {
+    if (++depth < 12) ui().Broadcast(*ui().GetPage("deep").Find("btn_a"), "AGAIN", depth, 0);
+    return 1;
+  });
+  ui().OpenWindow("deep");
+  Tap("deep.btn_a");
+  EXPECT_EQ(depth, 12);
+}
+
+}  // namespace
