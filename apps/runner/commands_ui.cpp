@@ -157,12 +157,20 @@ void RegisterUiCommands(CommandTable& t) {
                 Need(a, 2, 3, "tap PAGE.CONTROL[.CHILD...]");
                 Tap(s, a.size() == 3 ? a[1] + "." + a[2] : a[1]);
               })};
-  t["touch"] = {"touch begin|move|end X Y [FINGER]", Guarded([](Session& s, const Args& a) {
-                  Need(a, 4, 5, "touch begin|move|end X Y [FINGER]");
-                  const int finger =
-                      a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
-                  Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
-                })};
+  t["touch"] = {
+      "touch begin|move|end X Y [FINGER] | touch PAGE X Y", Guarded([](Session& s, const Args& a) {
+        Need(a, 4, 5, "touch begin|move|end X Y [FINGER] | touch PAGE X Y");
+        if (a.size() == 4 && a[1] != "begin" && a[1] != "move" && a[1] != "end") {
+          // A tap at a point relative to the page's centre.
+          const platform::Vec2 c = Page(s, a[1]).ScreenPosition();
+          const double x = c.x + ParseNumber(a[2], "X"), y = c.y + ParseNumber(a[3], "Y");
+          Ui(s).Touch(platform::TouchKind::Begin, kFinger, x, y);
+          Ui(s).Touch(platform::TouchKind::End, kFinger, x, y);
+          return;
+        }
+        const int finger = a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
+        Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
+      })};
   t["drag"] = {"drag PAGE.CONTROL DX DY SECONDS", Guarded(Drag)};
   t["key"] = {"key CODE", Guarded([](Session& s, const Args& a) {
                 Need(a, 2, 2, "key CODE");

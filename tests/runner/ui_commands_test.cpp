@@ -26,7 +26,8 @@ TEST(UiCommands, BadLinesAndFailedExpectsNameTheirReason) {
       {"open nowhere\n", 2, "ui.kart:1: page \"nowhere\" has no layout"},
       {"open test_echo\ntap test_echo.nothing\n", 2, "ui.kart:2: no control test_echo.nothing"},
       {"tap test_echo.btn_ok\n", 2, "page \"test_echo\" is not loaded"},
-      {"touch press 1 2\n", 2, "a touch is begin, move or end"},
+      {"touch press 1 2 3\n", 2, "a touch is begin, move or end"},
+      {"touch press 1 2\n", 2, "page \"press\" is not loaded"},
       {"open test_echo\nexpect control test_echo.btn_ok symbol other\n", 1,
        "control test_echo.btn_ok symbol: expected \"other\", got \"btn_ok_n\""},
       {"open test_echo\nexpect control test_echo.btn_ok hidden\n", 1, "got \"visible\""},
@@ -56,7 +57,10 @@ TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
 TEST(UiCommands, ADragScrollsOverFramesAndEndsWhereItWent) {
   const Played run = Play(
       "open test_echo\ndrag test_echo.sld_volume 100 0 0.5\n"
-      "expect control test_echo.echo text SLD_CHANGE 9 750 from sld_volume\n");
+      "expect control test_echo.echo text SLD_CHANGE 9 750 from sld_volume\n"
+      "touch test_echo -200 100\nexpect control test_echo.echo text BN_CLICK 7 0 from btn_ok\n"
+      "touch begin 0 -100\ntouch move -200 -100\ntouch end -200 -100\n"
+      "expect control test_echo.echo text SLD_CHANGE 9 0 from sld_volume\n");
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
