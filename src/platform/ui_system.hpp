@@ -238,11 +238,6 @@ class UiSystem {
   virtual void RegisterEvent(Control& target, std::string_view sender_name, Handler handler) = 0;
 };
 
-// The behaviour of a page: on its child 0 for hosted pages, else on the page itself.
-inline Behaviour* PageBehaviour(const Control& page) {
-  return page.GetBehaviour();
-}
-
 // The behaviour of a control as a given type, or nothing.
 template <typename T>
 T* BehaviourAs(const Control* control) {

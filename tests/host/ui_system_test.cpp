@@ -4,6 +4,7 @@
 #include "support/ui_fixture.hpp"
 #include "ui/control_events.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/page.hpp"
 
 namespace {
 
@@ -342,6 +343,55 @@ TEST_F(UiSystem, BroadcastsNestedDeepInsideHandlersAllArrive) {
   ui().OpenWindow("deep");
   Tap("deep.btn_a");
   EXPECT_EQ(depth, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// A page written the way the game's pages are.
+class Counter : public ui::Page {
+ public:
+  explicit Counter(Game& g) : Page(g) {
+    On("btn_add", &Counter::Event_Add);
+    On("btn_close", &Counter::Event_Close);
+  }
+  platform::Result EventActive(const platform::Caller&) override {
+    m_count = 0;
+    Show();
+    return 1;
+  }
+  int Event_Add(const platform::ControlEvent& e) {
+    m_count += e.from_code ? 10 : 1;
+    Show();
+    return 1;
+  }
+  int Event_Close(const platform::ControlEvent&) {
+    CloseSelf();
+    return 1;
+  }
+  int m_count = 0;
+
+ private:
+  void Show() { Find("count")->SetText(std::to_string(m_count)); }
+};
+
+TEST_F(UiSystem, APageBindsHandlersByControlNameAndClosesItself) {
+  Counter counter(game());
+  game().behaviours.AddObject("counter", counter);
+  Layout("counter", R"({"children": [
+    {"name": "btn_add", "behaviour": "button", "x": -100, "w": 50, "h": 50},
+    {"name": "btn_close", "behaviour": "button", "x": 100, "w": 50, "h": 50},
+    {"name": "count", "behaviour": "static", "y": 100, "w": 50, "h": 50}]})");
+  ui().OpenWindow("counter");  // named after the page: bound without naming it
+  Tap("counter.btn_add");
+  Tap("counter.btn_add");
+  counter.Event_Add(platform::FromCode{});
+  EXPECT_EQ(Node("counter.count").text, "12");
+  Tap("counter.btn_close");
+  EXPECT_FALSE(ui().IsOpen("counter"));
+  ui().OpenWindow("counter");
+  EXPECT_EQ(Node("counter.count").text, "0");
 }
 
 }  // namespace
