@@ -180,6 +180,17 @@ TEST_F(ListControls, AListButtonDragOfEightStillClicksAndNineScrolls) {
   EXPECT_EQ(list.m_state, ui::TAB_NORMAL);
 }
 
+TEST_F(ListControls, AFingerThatBeganElsewhereNeitherDragsNorFlingsAList) {
+  auto& row = As<ui::Listcontrol>("lists.row");
+  Begin(0, 150);  // outside every control
+  Move(0, 300);
+  Move(-200, 300);
+  End(-200, 300);
+  EXPECT_EQ(row.m_slide_state, ui::TAB_STATE_STOP);
+  Frames(10);
+  EXPECT_EQ(row.GetScrollPos(), 0);
+}
+
 TEST_F(ListControls, AfterCalcLayoutAListAtItsEndEasesBackToItsStart) {
   auto& box = As<ui::Listboxv>("lists.box");
   box.ScrollToPos(1000, 0);  // clamped to the limit

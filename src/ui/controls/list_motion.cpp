@@ -98,6 +98,8 @@ platform::Result ListMotion::EventTouchBegin(int, double x, double y) {
 }
 
 platform::Result ListMotion::EventTouchMove(int, double x, double y) {
+  // A finger that began elsewhere and slides over the list does not drag it.
+  if (m_state != TAB_MOVING) return 1;
   if (m_bFirstMove) {
     ui().CaptureAllTouches(*m_object);
     m_bFirstMove = false;
@@ -116,6 +118,7 @@ platform::Result ListMotion::EventTouchMove(int, double x, double y) {
 }
 
 platform::Result ListMotion::EventTouchEnd(int, double x, double y) {
+  if (m_state != TAB_MOVING) return 0;
   return Release(x, y);
 }
 

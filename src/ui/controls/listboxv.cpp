@@ -34,11 +34,13 @@ platform::Result Listboxv::EventTouchBegin(int touch, double x, double y) {
 }
 
 platform::Result Listboxv::EventTouchMove(int touch, double x, double y) {
+  if (m_state != TAB_MOVING) return 1;
   m_bMoved = true;
   return ListMotion::EventTouchMove(touch, x, y);
 }
 
 platform::Result Listboxv::EventTouchEnd(int, double x, double y) {
+  if (m_state != TAB_MOVING) return 0;
   const bool tap = m_bTouchBegin && !m_bMoved && std::fabs(y - m_DownY) < kTapTravel;
   m_bTouchBegin = false;
   if (tap) {
