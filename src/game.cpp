@@ -1,10 +1,12 @@
 #include "game.hpp"
 
 #include "state/save_reader.hpp"
+#include "ui/controls/register_controls.hpp"
 
 Game::Game(platform::Ports ports, data::GameData data)
     : bridge(ports.bridge),
       clock(ports.clock),
+      ui(ports.ui),
       tables(std::move(data)),
       race_manager(*this),
       playerdata(*this),
@@ -17,7 +19,9 @@ Game::Game(platform::Ports ports, data::GameData data)
       PlayerCarData(log),
       Challenge(log),
       Festival(log),
-      NetRace(log) {}
+      NetRace(log) {
+  ui::RegisterControlBehaviours(behaviours, *this);
+}
 
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
   // Every value is a number but the race keys of the online claims, which are texts.

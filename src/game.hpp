@@ -8,6 +8,7 @@
 #include "core/random.hpp"
 #include "core/string_list.hpp"
 #include "data/game_data.hpp"
+#include "platform/behaviour_registry.hpp"
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
 #include "race/race_manager.hpp"
@@ -70,6 +71,9 @@ class Game final : public platform::GameExports {
 
   platform::Bridge& bridge;
   platform::Clock& clock;
+  platform::UiSystem& ui;
+  // Layout behaviour names -> the objects (pages) or makers (controls) that drive nodes.
+  platform::BehaviourRegistry behaviours;
   data::GameData tables;
   core::Log log;
   core::StringList string_list;

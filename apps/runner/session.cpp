@@ -6,6 +6,7 @@
 #include <random>
 
 #include "data/data_error.hpp"
+#include "runner/echo_page.hpp"
 
 namespace runner {
 
@@ -86,6 +87,7 @@ void Session::Restart() {
 }
 
 void Session::Connect() {
+  RegisterScenarioBehaviours(game());
   if (!options_.quiet)
     game().log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
 }

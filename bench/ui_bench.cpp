@@ -1,0 +1,105 @@
+// One frame of the UI system with 10 open pages of 50 controls, every list
+// coasting: its time, and the heap allocations it makes (none once loaded).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "host/headless_host.hpp"
+#include "ui/controls/listcontrol.hpp"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr int kPages = 10;
+constexpr int kItemsPerList = 45;
+
+nlohmann::json PageLayout(int page) {
+  nlohmann::json items = nlohmann::json::array();
+  for (int i = 0; i < kItemsPerList; ++i)
+    items.push_back({{"name", "item" + std::to_string(i)},
+                     {"id", page * 100 + 10 + i},
+                     {"behaviour", "listbutton"},
+                     {"w", 100},
+                     {"h", 80}});
+  nlohmann::json children = nlohmann::json::array();
+  children.push_back({{"name", "list"},
+                      {"id", page * 100 + 1},
+                      {"behaviour", "listcontrol"},
+                      {"w", 400},
+                      {"h", 100},
+                      {"children", items}});
+  for (int i = 0; i < 3; ++i)
+    children.push_back({{"name", "btn" + std::to_string(i)},
+                        {"id", page * 100 + 2 + i},
+                        {"behaviour", "button"},
+                        {"y", 200},
+                        {"w", 50},
+                        {"h", 50}});
+  return {{"w", 800}, {"h", 480}, {"children", children}};
+}
+
+struct World {
+  World()
+      : dir(std::filesystem::temp_directory_path() / "kart-bench-ui"),
+        clock(1798273800.0, 3600),
+        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
+        host(host::HostOptions{dir}, clock, tables) {
+    for (int p = 0; p < kPages; ++p) {
+      const std::string name = "bench" + std::to_string(p);
+      host.ui().AddLayout(name, PageLayout(p));
+      platform::Control& page = host.ui().OpenDialog(name);
+      lists[p] = platform::BehaviourAs<ui::Listcontrol>(page.Find("list"));
+    }
+  }
+  void Kick() {
+    for (ui::Listcontrol* list : lists)
+      if (list->m_slide_state != ui::TAB_STATE_AUTO_SLIDE) {
+        list->m_slide_state = ui::TAB_STATE_AUTO_SLIDE;
+        list->m_fVelocity = -3000;
+        list->m_object->SetScroll(0, 0);
+      }
+  }
+  std::filesystem::path dir;
+  host::HeadlessClock clock;
+  data::GameData tables;
+  host::HeadlessHost host;
+  ui::Listcontrol* lists[kPages]{};
+};
+
+void BM_UiFrame(benchmark::State& state) {
+  World w;
+  w.Kick();
+  w.host.Frame(1.0 / 30);  // settles every buffer
+  const long long before = allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    w.Kick();
+    w.host.ui().Frame(1.0 / 30);
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_UiFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,511 @@
+#include "host/ui_headless.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+#include "data/data_error.hpp"
+#include "data/json_reader.hpp"
+#include "host/headless_bridge.hpp"
+#include "host/ui_layout.hpp"
+
+namespace host {
+
+namespace {
+
+// Pre-order walk that tolerates children added or removed by the callbacks.
+template <typename F>
+void Walk(UiNode& node, const F& f) {
+  f(node);
+  for (std::size_t i = 0; i < node.children.size(); ++i)
+    Walk(*node.children[i], f);
+}
+
+// Nodes below a page are walked only while the page is open; the page flag lives on the root.
+void UpdateTree(UiNode& node, UiNode& page, double dt, bool post) {
+  if (node.behaviour != nullptr) {
+    if (post)
+      node.behaviour->PostUpdate(dt);
+    else
+      node.behaviour->Update(dt);
+  }
+  for (std::size_t i = 0; i < node.children.size() && page.open; ++i)
+    UpdateTree(*node.children[i], page, dt, post);
+}
+
+}  // namespace
+
+HeadlessUi::HeadlessUi(Record& record, const HeadlessBridge& bridge,
+                       std::filesystem::path layouts_dir)
+    : record_(record), bridge_(bridge) {
+  layout_dirs_.push_back(std::move(layouts_dir));
+  desktop_ = &NewNode("Desktop", "desktop", std::nullopt);
+  snapshots_.resize(4);
+  for (auto& s : snapshots_)
+    s.reserve(16);
+  animating_.reserve(64);
+  animation_pass_.reserve(64);
+  animation_ended_.reserve(16);
+}
+
+HeadlessUi::~HeadlessUi() = default;
+
+void HeadlessUi::AddLayout(std::string page, nlohmann::json layout) {
+  given_layouts_[std::move(page)] = std::move(layout);
+}
+
+void HeadlessUi::Note(std::string line) {
+  record_.Add("ui " + line);
+}
+
+void HeadlessUi::Problem(std::string text) {
+  record_.Add("problem " + text);
+  problems_.push_back(std::move(text));
+}
+
+std::string HeadlessUi::ChannelName() const {
+  return bridge_.channel();
+}
+
+bool HeadlessUi::HasSymbol(std::string_view key) const {
+  return symbols_.contains(key);
+}
+
+UiNode& HeadlessUi::NewNode(std::string name, std::string kind,
+                            std::optional<platform::ControlId> id) {
+  const platform::ControlId node_id = id ? *id : next_id_++;
+  if (ids_.contains(node_id))
+    throw platform::UiError("id " + std::to_string(node_id) + " is already used by " +
+                            ids_.at(node_id)->Path());
+  nodes_.push_back(std::make_unique<UiNode>(*this, std::move(name), std::move(kind), node_id));
+  UiNode& node = *nodes_.back();
+  ids_[node_id] = &node;
+  return node;
+}
+
+std::optional<std::string> HeadlessUi::Bind(UiNode& node, const std::string& behaviour_name) {
+  const platform::BehaviourRegistry::Entry* entry =
+      registry_ == nullptr ? nullptr : registry_->Find(behaviour_name);
+  if (entry == nullptr) return "no behaviour is named \"" + behaviour_name + "\"";
+  if (entry->object != nullptr) {
+    if (bound_objects_.contains(entry->object))
+      return "behaviour \"" + behaviour_name + "\" already drives another page or control";
+    bound_objects_.insert(entry->object);
+    node.behaviour = entry->object;
+  } else {
+    node.instance = entry->maker();
+    node.behaviour = node.instance.get();
+  }
+  node.behaviour_name = behaviour_name;
+  return std::nullopt;
+}
+
+UiNode* HeadlessUi::LoadedPage(std::string_view name) const {
+  auto it = pages_.find(name);
+  return it == pages_.end() ? nullptr : it->second;
+}
+
+UiNode& HeadlessUi::Load(std::string_view name) {
+  if (UiNode* page = LoadedPage(name)) return *page;
+  nlohmann::json layout;
+  std::string file;
+  if (auto it = given_layouts_.find(name); it != given_layouts_.end()) {
+    layout = it->second;
+    file = "layout " + std::string(name);
+  } else {
+    std::filesystem::path path;
+    for (const auto& dir : layout_dirs_) {
+      const auto candidate = dir / (std::string(name) + ".json");
+      if (std::filesystem::exists(candidate)) {
+        path = candidate;
+        break;
+      }
+    }
+    if (path.empty())
+      throw platform::UiError("page \"" + std::string(name) + "\" has no layout (" +
+                              (layout_dirs_.front() / (std::string(name) + ".json")).string() +
+                              ")");
+    try {
+      layout = data::JsonReader::ParseFile(path);
+    } catch (const data::DataError& e) {
+      throw platform::UiError(e.what());
+    }
+    file = path.string();
+  }
+  const std::size_t first_new = nodes_.size();
+  UiNode* page = nullptr;
+  try {
+    page = &BuildPage(*this, name, layout, file);
+  } catch (...) {
+    // A broken layout leaves nothing behind: its ids and behaviours are free again.
+    for (std::size_t i = first_new; i < nodes_.size(); ++i) {
+      ids_.erase(nodes_[i]->id);
+      if (nodes_[i]->instance == nullptr) bound_objects_.erase(nodes_[i]->behaviour);
+      nodes_[i]->parent = nullptr;
+      nodes_[i]->children.clear();
+    }
+    nodes_.resize(first_new);
+    throw;
+  }
+  pages_[std::string(name)] = page;
+  InitTree(*page);
+  return *page;
+}
+
+void HeadlessUi::InitTree(UiNode& root) {
+  std::vector<UiNode*> nodes;
+  Walk(root, [&nodes](UiNode& n) { nodes.push_back(&n); });
+  for (UiNode* n : nodes)
+    if (n->behaviour != nullptr) n->behaviour->Init(*n);
+  for (UiNode* n : nodes)
+    if (n->behaviour != nullptr) n->behaviour->EventInit(n->id);
+}
+
+UiNode& HeadlessUi::Open(std::string_view name, bool dialog) {
+  UiNode& page = Load(name);
+  open_.erase(std::remove(open_.begin(), open_.end(), &page), open_.end());
+  open_.push_back(&page);
+  page.open = true;
+  Note("open " + page.name + (dialog ? " dialog" : " window"));
+  std::vector<UiNode*> nodes;
+  Walk(page, [&nodes](UiNode& n) { nodes.push_back(&n); });
+  for (UiNode* n : nodes) {
+    if (!page.open) break;
+    if (n->behaviour != nullptr) n->behaviour->EventActive(platform::Caller(*n));
+  }
+  return page;
+}
+
+void HeadlessUi::Close(platform::Control& control) {
+  UiNode& page = static_cast<UiNode&>(control).Root();
+  if (!page.is_page || !page.open) return;
+  ReleaseCapturesIn(page);
+  page.open = false;
+  open_.erase(std::remove(open_.begin(), open_.end(), &page), open_.end());
+  Note("close " + page.name);
+  std::vector<UiNode*> nodes;
+  Walk(page, [&nodes](UiNode& n) { nodes.push_back(&n); });
+  for (UiNode* n : nodes)
+    if (n->behaviour != nullptr) n->behaviour->EventDeactive(platform::Caller(*n));
+}
+
+bool HeadlessUi::IsOpen(std::string_view page_name) const {
+  const UiNode* page = LoadedPage(page_name);
+  return page != nullptr && page->open;
+}
+
+platform::Control* HeadlessUi::FindControl(std::string_view name) {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    if ((*it)->name == name) return *it;
+    if (platform::Control* found = (*it)->Find(name)) return found;
+  }
+  return nullptr;
+}
+
+platform::Control* HeadlessUi::ControlById(platform::ControlId id) {
+  auto it = ids_.find(id);
+  return it == ids_.end() ? nullptr : it->second;
+}
+
+UiNode* HeadlessUi::FindByPath(std::string_view path) const {
+  std::size_t dot = path.find('.');
+  UiNode* node = LoadedPage(path.substr(0, dot));
+  while (node != nullptr && dot != std::string_view::npos) {
+    const std::size_t start = dot + 1;
+    dot = path.find('.', start);
+    node = static_cast<UiNode*>(node->Find(path.substr(start, dot - start)));
+  }
+  return node;
+}
+
+// Clones.
+
+UiNode& HeadlessUi::CloneTree(const UiNode& source) {
+  UiNode& copy = NewNode(source.name, source.kind, std::nullopt);
+  copy.visible = source.visible;
+  copy.input = source.input;
+  copy.tint = source.tint;
+  copy.symbol = source.symbol;
+  copy.text = source.text;
+  copy.utf8 = source.utf8;
+  copy.outline = source.outline;
+  copy.top_color = source.top_color;
+  copy.bottom_color = source.bottom_color;
+  copy.material = source.material;
+  copy.position = source.position;
+  copy.z = source.z;
+  copy.size = source.size;
+  copy.scale = source.scale;
+  copy.animations = source.animations;
+  if (source.behaviour != nullptr) {
+    if (source.instance == nullptr) {
+      Problem("clone of " + source.Path() + " has no behaviour: \"" + source.behaviour_name +
+              "\" drives one node only");
+    } else if (!Bind(copy, source.behaviour_name)) {
+      copy.behaviour->properties = source.behaviour->properties;
+    }
+  }
+  for (const UiNode* child : source.children)
+    copy.AddChild(CloneTree(*child));
+  return copy;
+}
+
+platform::Control& HeadlessUi::Clone(platform::Control& source) {
+  UiNode& copy = CloneTree(static_cast<UiNode&>(source));
+  InitTree(copy);
+  return copy;
+}
+
+// Animations.
+
+void HeadlessUi::Animate(UiNode& node) {
+  if (std::find(animating_.begin(), animating_.end(), &node) == animating_.end())
+    animating_.push_back(&node);
+}
+
+void HeadlessUi::Frame(double dt) {
+  animation_pass_.assign(animating_.begin(), animating_.end());
+  animating_.clear();
+  animation_ended_.clear();
+  for (UiNode* node : animation_pass_) {
+    UiAnimation& a = node->animation;
+    if (!node->has_animation || a.over) continue;
+    if (a.paused || !node->Root().open) {
+      animating_.push_back(node);
+      continue;
+    }
+    a.time += dt;
+    if (a.time < a.duration) {
+      animating_.push_back(node);
+    } else if (a.loop && a.duration > 0) {
+      a.time = std::fmod(a.time, a.duration);
+      animating_.push_back(node);
+    } else {
+      a.time = a.duration;
+      a.over = true;
+      animation_ended_.push_back(node);
+    }
+  }
+  for (UiNode* node : animation_ended_) {
+    Note("animation end " + node->Path() + " " + node->animation.name);
+    if (node->on_animation_end) {
+      const platform::AnimationEnd callback = node->on_animation_end;
+      callback(*node, 0);
+    }
+  }
+
+  std::vector<UiNode*>& pages = Snapshot();
+  for (bool post : {false, true})
+    for (UiNode* page : pages)
+      if (page->open) UpdateTree(*page, *page, dt, post);
+  ReleaseSnapshot();
+}
+
+std::vector<UiNode*>& HeadlessUi::Snapshot() {
+  if (snapshot_depth_ == snapshots_.size()) snapshots_.emplace_back();
+  std::vector<UiNode*>& s = snapshots_[snapshot_depth_++];
+  s.assign(open_.begin(), open_.end());
+  return s;
+}
+
+// Keys: the top page first; a 0 leaves the key to the page beneath, and a page
+// that defines no key callback keeps the key from the pages it covers.
+
+void HeadlessUi::KeyDown(int key) {
+  RouteKey(key, true);
+}
+void HeadlessUi::KeyUp(int key) {
+  RouteKey(key, false);
+}
+
+void HeadlessUi::RouteKey(int key, bool down) {
+  std::vector<UiNode*>& pages = Snapshot();
+  for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+    UiNode* page = *it;
+    if (!page->open) continue;
+    platform::Behaviour* b = page->GetBehaviour();
+    const platform::Result r =
+        b == nullptr ? platform::kNotDefined : (down ? b->EventKeyDown(key) : b->EventKeyUp(key));
+    if (!r || *r != 0) break;
+  }
+  ReleaseSnapshot();
+}
+
+// Touches.
+
+platform::Result HeadlessUi::DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x,
+                                       double y) {
+  for (UiNode* n = &node; n != nullptr; n = n->parent) {
+    if (n->behaviour == nullptr) continue;
+    platform::Result r;
+    switch (kind) {
+      case platform::TouchKind::Begin:
+        r = n->behaviour->EventTouchBegin(touch, x, y);
+        break;
+      case platform::TouchKind::Move:
+        r = n->behaviour->EventTouchMove(touch, x, y);
+        break;
+      case platform::TouchKind::End:
+        r = n->behaviour->EventTouchEnd(touch, x, y);
+        break;
+    }
+    if (r) return r;
+  }
+  return platform::kNotDefined;
+}
+
+void HeadlessUi::CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const {
+  if (!node.visible || !node.input) return;
+  for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
+    CollectHits(**it, x, y, out);
+  const bool covers_screen = node.is_page && node.size.x == 0 && node.size.y == 0;
+  if (covers_screen || node.HitTest(x, y)) out.push_back(&node);
+}
+
+void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) {
+  UiNode* holder = nullptr;
+  if (auto it = touch_captures_.find(touch); it != touch_captures_.end()) holder = it->second;
+  if (holder == nullptr) holder = capture_all_;
+  if (holder != nullptr) {
+    DeliverUp(*holder, kind, touch, x, y);
+  } else {
+    std::vector<UiNode*>& pages = Snapshot();
+    std::vector<UiNode*>& hits = hits_;
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+      if (!(*it)->open) continue;
+      hits.clear();
+      CollectHits(**it, x, y, hits);
+      bool taken = false;
+      for (UiNode* n : hits) {
+        if (n->behaviour == nullptr) continue;
+        platform::Result r;
+        switch (kind) {
+          case platform::TouchKind::Begin:
+            r = n->behaviour->EventTouchBegin(touch, x, y);
+            break;
+          case platform::TouchKind::Move:
+            r = n->behaviour->EventTouchMove(touch, x, y);
+            break;
+          case platform::TouchKind::End:
+            r = n->behaviour->EventTouchEnd(touch, x, y);
+            break;
+        }
+        if (r && *r != 0) {
+          taken = true;
+          break;
+        }
+      }
+      if (taken) break;
+    }
+    ReleaseSnapshot();
+  }
+  // A finger that lifted holds nothing any more.
+  if (kind == platform::TouchKind::End) touch_captures_.erase(touch);
+}
+
+void HeadlessUi::DeliverTouch(platform::Control& target, platform::TouchKind kind, int touch,
+                              double x, double y) {
+  DeliverUp(static_cast<UiNode&>(target), kind, touch, x, y);
+}
+
+void HeadlessUi::CaptureTouch(platform::Control& control, int touch) {
+  touch_captures_[touch] = &static_cast<UiNode&>(control);
+}
+
+void HeadlessUi::ReleaseTouch(platform::Control& control, int touch) {
+  auto it = touch_captures_.find(touch);
+  if (it != touch_captures_.end() && it->second == &control) touch_captures_.erase(it);
+}
+
+void HeadlessUi::CaptureAllTouches(platform::Control& control) {
+  capture_all_ = &static_cast<UiNode&>(control);
+}
+
+void HeadlessUi::ReleaseAllTouches(platform::Control& control) {
+  if (capture_all_ == &control) capture_all_ = nullptr;
+}
+
+void HeadlessUi::DropAllCaptures() {
+  std::vector<UiNode*> holders;
+  for (const auto& [touch, node] : touch_captures_)
+    holders.push_back(node);
+  if (capture_all_ != nullptr) holders.push_back(capture_all_);
+  touch_captures_.clear();
+  capture_all_ = nullptr;
+  std::sort(holders.begin(), holders.end());
+  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+  for (UiNode* holder : holders)
+    for (UiNode* n = holder; n != nullptr; n = n->parent)
+      if (n->behaviour != nullptr) {
+        n->behaviour->EventReleaseCapture();
+        break;
+      }
+}
+
+void HeadlessUi::ReleaseCapturesIn(const UiNode& page) {
+  std::erase_if(touch_captures_,
+                [&page](const auto& entry) { return &entry.second->Root() == &page; });
+  if (capture_all_ != nullptr && &capture_all_->Root() == &page) capture_all_ = nullptr;
+}
+
+// Control events.
+
+void HeadlessUi::Broadcast(platform::Control& sender, std::string_view event, int p0, int p1) {
+  const auto& from = static_cast<UiNode&>(sender);
+  Note("event " + std::string(event) + " from " + from.Path() + " " + std::to_string(p0) + " " +
+       std::to_string(p1));
+  std::vector<UiNode*>& pages = Snapshot();
+  for (UiNode* page : pages) {
+    if (!page->open) continue;
+    platform::Behaviour* b = page->GetBehaviour();
+    if (b == nullptr) continue;
+    const platform::Handler* handler = b->control_events.Find(from.name);
+    if (handler == nullptr) continue;
+    // The handler may rebind its own entry while it runs.
+    const platform::Handler call = *handler;
+    call(platform::ControlEvent(event, p0, p1));
+  }
+  ReleaseSnapshot();
+}
+
+void HeadlessUi::SendEvent(platform::Control& sender, platform::Control& target,
+                           std::string_view event, int p0, int p1) {
+  auto& to = static_cast<UiNode&>(target);
+  auto it = to.listeners.find(sender.Name());
+  if (it == to.listeners.end() || !it->second) return;
+  const platform::Handler call = it->second;
+  call(platform::ControlEvent(event, p0, p1));
+}
+
+void HeadlessUi::RegisterEvent(platform::Control& target, std::string_view sender_name,
+                               platform::Handler handler) {
+  static_cast<UiNode&>(target).listeners[std::string(sender_name)] = std::move(handler);
+}
+
+// What a page shows.
+
+std::string HeadlessUi::Describe(const UiNode& page) const {
+  std::string out;
+  auto line = [&out](const UiNode& n, int depth, const auto& self) -> void {
+    if (!n.visible) return;
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += n.name;
+    if (!n.kind.empty()) out += " (" + n.kind + ")";
+    if (!n.symbol.empty()) out += " symbol=" + n.symbol;
+    if (!n.material.empty()) out += " material=" + n.material;
+    if (!n.text.empty()) out += " text=\"" + n.text + "\"";
+    if (!n.input) out += " input=off";
+    if (!(n.tint == platform::kTintNormal))
+      out += " tint=" + core::NumberText(n.tint.r) + "," + core::NumberText(n.tint.g) + "," +
+             core::NumberText(n.tint.b) + "," + core::NumberText(n.tint.a);
+    if (n.has_animation)
+      out += " animation=" + n.animation.name + (n.animation.over ? "(over)" : "");
+    out += "\n";
+    for (const UiNode* child : n.children)
+      self(*child, depth + 1, self);
+  };
+  line(page, 0, line);
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+#pragma once
+// The headless UI system: pages loaded from layout files, opened as windows or
+// dialogs, input routed to the behaviours that drive them, animations advanced
+// by the frame clock, and every visible change recorded.
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/record.hpp"
+#include "host/ui_node.hpp"
+#include "platform/behaviour_registry.hpp"
+#include "platform/ui_system.hpp"
+
+namespace host {
+
+class HeadlessBridge;
+
+class HeadlessUi final : public platform::UiSystem {
+ public:
+  // The channel name is the one the shell bridge holds.
+  HeadlessUi(Record& record, const HeadlessBridge& bridge, std::filesystem::path layouts_dir);
+  HeadlessUi(const HeadlessUi&) = delete;
+  HeadlessUi& operator=(const HeadlessUi&) = delete;
+  ~HeadlessUi() override;
+
+  // The behaviours that layouts name; set by whoever wires the game to the host.
+  void Connect(const platform::BehaviourRegistry* registry) { registry_ = registry; }
+  // Further folders searched for <page>.json, after the first.
+  void AddLayoutDir(std::filesystem::path dir) { layout_dirs_.push_back(std::move(dir)); }
+  // A layout given in place of a file (tests, benchmarks).
+  void AddLayout(std::string page, nlohmann::json layout);
+  void SetLanguage(std::string language) { language_ = std::move(language); }
+  void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
+
+  // The engine's side: one frame, keys and touches.
+  void Frame(double dt);
+  void KeyDown(int key);
+  void KeyUp(int key);
+  void Touch(platform::TouchKind kind, int touch, double x, double y);
+
+  // Reading what is shown.
+  UiNode* LoadedPage(std::string_view name) const;
+  // "page.control.child": the page, then each name found below the previous one.
+  UiNode* FindByPath(std::string_view path) const;
+  const std::vector<UiNode*>& OpenPages() const { return open_; }  // bottom first
+  // The visible tree of a page, one control a line, with its symbol and text.
+  std::string Describe(const UiNode& page) const;
+  const std::vector<std::string>& problems() const { return problems_; }
+
+  // platform::UiSystem
+  platform::Control& GetPage(std::string_view name) override { return Load(name); }
+  platform::Control& OpenWindow(std::string_view name) override { return Open(name, false); }
+  platform::Control& OpenDialog(std::string_view name) override { return Open(name, true); }
+  void Close(platform::Control& control) override;
+  bool IsOpen(std::string_view page_name) const override;
+  platform::Control* FindControl(std::string_view name) override;
+  platform::Control* ControlById(platform::ControlId id) override;
+  platform::Control& Desktop() override { return *desktop_; }
+  std::string ChannelName() const override;
+  std::string Language() const override { return language_; }
+  bool HasSymbol(std::string_view key) const override;
+  bool InEditor() const override { return false; }
+  platform::Control& Clone(platform::Control& source) override;
+  void CaptureTouch(platform::Control& control, int touch) override;
+  void ReleaseTouch(platform::Control& control, int touch) override;
+  void CaptureAllTouches(platform::Control& control) override;
+  void ReleaseAllTouches(platform::Control& control) override;
+  void DropAllCaptures() override;
+  void DeliverTouch(platform::Control& target, platform::TouchKind kind, int touch, double x,
+                    double y) override;
+  void Broadcast(platform::Control& sender, std::string_view event, int p0, int p1) override;
+  void SendEvent(platform::Control& sender, platform::Control& target, std::string_view event,
+                 int p0, int p1) override;
+  void RegisterEvent(platform::Control& target, std::string_view sender_name,
+                     platform::Handler handler) override;
+
+  // For the nodes and the layout loader.
+  void Note(std::string line);
+  void Problem(std::string text);
+  void Animate(UiNode& node);  // the node has an animation that may run
+  // A new node; no id takes a fresh one. Throws UiError for an id already in use.
+  UiNode& NewNode(std::string name, std::string kind, std::optional<platform::ControlId> id);
+  // Binds the named behaviour to the node; an error text when it cannot.
+  std::optional<std::string> Bind(UiNode& node, const std::string& behaviour_name);
+  const platform::BehaviourRegistry* registry() const { return registry_; }
+  // Ids at or above this are the system's own (clones, controls without one).
+  static constexpr platform::ControlId kFirstOwnId = 1000000;
+
+ private:
+  UiNode& Load(std::string_view name);
+  UiNode& Open(std::string_view name, bool dialog);
+  void InitTree(UiNode& root);
+  UiNode& CloneTree(const UiNode& source);
+  void ReleaseCapturesIn(const UiNode& page);
+  // Delivers a touch to the node, or, when it defines no such callback, to its ancestors.
+  platform::Result DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x, double y);
+  void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
+  void RouteKey(int key, bool down);
+  std::vector<UiNode*>& Snapshot();  // a copy of the open pages, top last
+  void ReleaseSnapshot() { --snapshot_depth_; }
+
+  Record& record_;
+  const HeadlessBridge& bridge_;
+  std::vector<std::filesystem::path> layout_dirs_;
+  std::map<std::string, nlohmann::json, std::less<>> given_layouts_;
+  const platform::BehaviourRegistry* registry_ = nullptr;
+  std::string language_ = "en";
+  std::set<std::string, std::less<>> symbols_;
+  std::vector<std::string> problems_;
+
+  std::vector<std::unique_ptr<UiNode>> nodes_;  // every node ever made; kept until the end
+  std::map<std::string, UiNode*, std::less<>> pages_;
+  std::vector<UiNode*> open_;
+  std::unordered_map<platform::ControlId, UiNode*> ids_;
+  std::set<const platform::Behaviour*> bound_objects_;
+  platform::ControlId next_id_ = kFirstOwnId;
+  UiNode* desktop_ = nullptr;
+
+  std::map<int, UiNode*> touch_captures_;  // touch id -> holder
+  UiNode* capture_all_ = nullptr;
+
+  std::vector<UiNode*> animating_;
+  std::vector<UiNode*> animation_pass_;
+  std::vector<UiNode*> animation_ended_;
+  std::deque<std::vector<UiNode*>> snapshots_;  // one per nesting depth; stable references
+  std::size_t snapshot_depth_ = 0;
+  std::vector<UiNode*> hits_;
+};
+
+}  // namespace host

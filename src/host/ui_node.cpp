@@ -1,0 +1,250 @@
+#include "host/ui_node.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+#include "host/ui_headless.hpp"
+
+namespace host {
+
+using core::NumberText;
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string TintText(const platform::Tint& t) {
+  return NumberText(t.r) + " " + NumberText(t.g) + " " + NumberText(t.b) + " " + NumberText(t.a);
+}
+
+template <typename F>
+void ForTree(UiNode& node, const F& f) {
+  f(node);
+  for (UiNode* child : node.children)
+    ForTree(*child, f);
+}
+
+}  // namespace
+
+UiNode::UiNode(HeadlessUi& system, std::string node_name, std::string node_kind,
+               platform::ControlId node_id)
+    : ui(system), name(std::move(node_name)), kind(std::move(node_kind)), id(node_id) {}
+
+platform::Control* UiNode::Child(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return children[static_cast<std::size_t>(index)];
+}
+
+platform::Control* UiNode::Find(std::string_view wanted) const {
+  for (UiNode* child : children) {
+    if (child->name == wanted) return child;
+    if (platform::Control* found = child->Find(wanted)) return found;
+  }
+  return nullptr;
+}
+
+platform::Behaviour* UiNode::GetBehaviour() const {
+  if (behaviour != nullptr) return behaviour;
+  if (behaviour_on_first_child && !children.empty()) return children.front()->behaviour;
+  return nullptr;
+}
+
+void UiNode::Show(bool shown) {
+  if (visible == shown) return;
+  visible = shown;
+  ui.Note((shown ? "show " : "hide ") + Path());
+}
+
+void UiNode::EnableInput(bool enabled) {
+  const bool changed = input != enabled;
+  ForTree(*this, [enabled](UiNode& n) { n.input = enabled; });
+  if (changed) ui.Note("input " + Path() + (enabled ? " on" : " off"));
+}
+
+void UiNode::SetTint(const platform::Tint& t) {
+  const bool changed = !(tint == t);
+  ForTree(*this, [&t](UiNode& n) { n.tint = t; });
+  if (changed) ui.Note("tint " + Path() + " " + TintText(t));
+}
+
+void UiNode::SetSymbol(std::string_view key) {
+  if (symbol == key) return;
+  symbol = std::string(key);
+  ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
+}
+
+void UiNode::SetText(std::string_view t) {
+  if (text == t && !utf8) return;
+  text = std::string(t);
+  utf8 = false;
+  ui.Note("text " + Path() + " " + Quoted(text));
+}
+
+void UiNode::SetUtf8Text(std::string_view t) {
+  text = std::string(t);
+  utf8 = true;
+  ui.Note("utf8 " + Path() + " " + Quoted(text));
+}
+
+void UiNode::SetFontStyle(int style, int flags) {
+  font_style = style;
+  font_flags = flags;
+  ui.Note("fontstyle " + Path() + " " + std::to_string(style) + " " + std::to_string(flags));
+}
+
+void UiNode::SetFontOutline(double width) {
+  if (outline == width) return;
+  outline = width;
+  ui.Note("outline " + Path() + " " + NumberText(width));
+}
+
+void UiNode::SetFontGradient(std::string_view top, std::string_view bottom) {
+  if (top_color == top && bottom_color == bottom) return;
+  top_color = std::string(top);
+  bottom_color = std::string(bottom);
+  ui.Note("gradient " + Path() + " " + top_color + " " + bottom_color);
+}
+
+void UiNode::SetMaterial(std::string_view m) {
+  if (material == m) return;
+  material = std::string(m);
+  ui.Note("material " + Path() + " " + (material.empty() ? "(none)" : material));
+}
+
+void UiNode::RestartEffect() {
+  ui.Note("effect " + Path());
+}
+
+bool UiNode::SetProperty(std::string_view key, platform::PropertyValue value) {
+  if (behaviour == nullptr) return false;
+  if (behaviour->properties.Apply(key, std::move(value))) return false;
+  behaviour->OnPropertyChange();
+  return true;
+}
+
+void UiNode::PlayAnimation(std::string_view anim, bool loop) {
+  auto it = animations.find(anim);
+  if (it == animations.end())
+    ui.Problem(Path() + " has no animation \"" + std::string(anim) + "\"");
+  animation = UiAnimation{std::string(anim), it == animations.end() ? 0 : it->second, 0, loop};
+  has_animation = true;
+  ui.Note("animation " + Path() + " " + animation.name + (loop ? " loop" : " once"));
+  ui.Animate(*this);
+}
+
+void UiNode::SetAnimationTime(double relative) {
+  if (!has_animation) return;
+  animation.time = std::clamp(relative, 0.0, 1.0) * animation.duration;
+  animation.over = false;
+  ui.Animate(*this);
+}
+
+void UiNode::PauseAnimation() {
+  if (has_animation) animation.paused = true;
+}
+
+void UiNode::ResumeAnimation() {
+  if (!has_animation) return;
+  animation.paused = false;
+  ui.Animate(*this);
+}
+
+bool UiNode::IsAnimationOver() const {
+  return !has_animation || animation.over;
+}
+
+void UiNode::SetAnimationEndCallback(platform::AnimationEnd callback) {
+  on_animation_end = std::move(callback);
+}
+
+double UiNode::Scale() const {
+  return (parent == nullptr ? 1 : parent->Scale()) * scale;
+}
+
+platform::Vec2 UiNode::ScreenPosition() const {
+  if (parent == nullptr) return position;
+  const platform::Vec2 base = parent->ScreenPosition();
+  const double k = parent->Scale();
+  return {base.x + (position.x + parent->scroll.x) * k,
+          base.y + (position.y + parent->scroll.y) * k};
+}
+
+platform::Vec2 UiNode::ScreenSize() const {
+  const double k = Scale();
+  return {size.x * k, size.y * k};
+}
+
+bool UiNode::HitTest(double x, double y) const {
+  if (!visible) return false;
+  const platform::Vec2 c = ScreenPosition();
+  const platform::Vec2 s = ScreenSize();
+  return std::fabs(x - c.x) <= s.x / 2 && std::fabs(y - c.y) <= s.y / 2;
+}
+
+bool UiNode::Reachable() const {
+  for (const UiNode* n = this; n != nullptr; n = n->parent)
+    if (!n->visible || !n->input) return false;
+  return true;
+}
+
+void UiNode::AddChild(platform::Control& child) {
+  auto& node = static_cast<UiNode&>(child);
+  if (&node == this || node.is_page) return;
+  node.Detach();
+  node.parent = this;
+  children.push_back(&node);
+}
+
+void UiNode::Detach() {
+  if (parent == nullptr) return;
+  auto& siblings = parent->children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent = nullptr;
+}
+
+void UiNode::RemoveChild(platform::Control& child) {
+  auto& node = static_cast<UiNode&>(child);
+  if (node.parent == this) node.Detach();
+}
+
+void UiNode::RemoveAllChildren() {
+  for (UiNode* child : children)
+    child->parent = nullptr;
+  children.clear();
+}
+
+void UiNode::RemoveFromParent() {
+  Detach();
+}
+
+void UiNode::BringToBottom(platform::Control& child) {
+  auto& node = static_cast<UiNode&>(child);
+  auto it = std::find(children.begin(), children.end(), &node);
+  if (it == children.end()) return;
+  children.erase(it);
+  children.insert(children.begin(), &node);
+}
+
+std::string UiNode::Path() const {
+  if (parent == nullptr) return name;
+  return parent->Path() + "." + name;
+}
+
+UiNode& UiNode::Root() {
+  UiNode* n = this;
+  while (n->parent != nullptr)
+    n = n->parent;
+  return *n;
+}
+
+const UiNode& UiNode::Root() const {
+  const UiNode* n = this;
+  while (n->parent != nullptr)
+    n = n->parent;
+  return *n;
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+// The base of a page behaviour: its Game, its handlers bound by the sender's
+// control name, and the calls on its own page that nearly every page makes.
+//
+//   class Shop : public ui::Page {
+//    public:
+//     explicit Shop(Game& g) : Page(g) { On("btn_close", &Shop::Event_Close); }
+//     int Event_Close(const platform::ControlEvent&) { CloseSelf(); return 1; }
+//   };
+//
+// The Game owns the object and puts it in its registry under the layout's behaviour
+// name (`behaviours.AddObject("shop", shop)`); the page's layout binds it by that name.
+// Code that calls a handler or EventActive directly passes platform::FromCode{}.
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui_system.hpp"
+
+class Game;
+
+namespace ui {
+
+class Page : public platform::Behaviour {
+ public:
+  explicit Page(Game& game_ref) : game(game_ref) {}
+
+ protected:
+  // Binds a handler of the derived page to the control events of a control name.
+  template <typename T>
+  void On(std::string control_name, int (T::*handler)(const platform::ControlEvent&)) {
+    control_events.Bind(std::move(control_name), platform::Method(static_cast<T*>(this), handler));
+  }
+  platform::UiSystem& ui() const;
+  // A control of its own page by name (for a behaviour on child 0: below that child).
+  platform::Control* Find(std::string_view name) const;
+  // The behaviour of a named control of its page, as a type.
+  template <typename T>
+  T* Control(std::string_view name) const {
+    return platform::BehaviourAs<T>(Find(name));
+  }
+  // Closes the page it drives.
+  void CloseSelf();
+
+  Game& game;
+};
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runner/session.hpp"
+
+namespace {
+
+struct Played {
+  int status;
+  std::string out, err;
+};
+
+Played Play(const std::string& text) {
+  runner::SessionOptions options;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  std::istringstream in(text);
+  const int status = session.Play(in, "ui.kart");
+  return {status, out.str(), err.str()};
+}
+
+TEST(UiCommands, BadLinesAndFailedExpectsNameTheirReason) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"open nowhere\n", 2, "ui.kart:1: page \"nowhere\" has no layout"},
+      {"open test_echo\ntap test_echo.nothing\n", 2, "ui.kart:2: no control test_echo.nothing"},
+      {"tap test_echo.btn_ok\n", 2, "page \"test_echo\" is not loaded"},
+      {"touch press 1 2 3\n", 2, "a touch is begin, move or end"},
+      {"touch press 1 2\n", 2, "page \"press\" is not loaded"},
+      {"open test_echo\nexpect control test_echo.btn_ok symbol other\n", 1,
+       "control test_echo.btn_ok symbol: expected \"other\", got \"btn_ok_n\""},
+      {"open test_echo\nexpect control test_echo.btn_ok hidden\n", 1, "got \"visible\""},
+      {"open test_echo\nexpect page test_echo closed\n", 1, "expected closed, got open"},
+      {"open test_echo\nexpect control test_echo.btn_ok colour red\n", 2, "has no \"colour\""},
+  };
+  for (const auto& [text, status, message] : cases) {
+    const Played run = Play(text);
+    EXPECT_EQ(run.status, status) << text << run.err;
+    EXPECT_NE(run.err.find(message), std::string::npos) << text << run.err;
+  }
+}
+
+TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
+  const Played run = Play(
+      "open test_echo\ntap test_echo btn_ok\nshow page test_echo\n"
+      "expect control test_echo.btn_ok tint 1 1 1 1\nexpect control test_echo.btn_ok enabled\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "test_echo (page)\n"
+            "  btn_ok (button) symbol=btn_ok_n\n"
+            "  chk_music (checkbox) symbol=chk_off\n"
+            "  sld_volume (slider) animation=fill\n"
+            "  echo (label) text=\"BN_CLICK 7 0 from btn_ok\"\n");
+}
+
+TEST(UiCommands, ADragScrollsOverFramesAndEndsWhereItWent) {
+  const Played run = Play(
+      "open test_echo\ndrag test_echo.sld_volume 100 0 0.5\n"
+      "expect control test_echo.echo text SLD_CHANGE 9 750 from sld_volume\n"
+      "touch test_echo -200 100\nexpect control test_echo.echo text BN_CLICK 7 0 from btn_ok\n"
+      "touch begin 0 -100\ntouch move -200 -100\ntouch end -200 -100\n"
+      "expect control test_echo.echo text SLD_CHANGE 9 0 from sld_volume\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
