@@ -19,8 +19,10 @@ Game::Game(platform::Ports ports, data::GameData data)
       PlayerCarData(log),
       Challenge(log),
       Festival(log),
-      NetRace(log) {
+      NetRace(log),
+      pop_get(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
+  behaviours.AddObject("pop_get", pop_get);
 }
 
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
@@ -43,13 +45,13 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) const {
-  (void)vip;
-  return 10;
-}
+int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
 
-std::pair<int, int> Game::DayTickets() const {
-  return {1 + playerdata.m_vip, 1 + playerdata.m_vip};
+std::pair<int, int> Game::DayTickets() {
+  const data::VipRow& row = VipRow();
+  const data::VipLevelRow& level = row.Level(playerdata.m_vip);
+  return {row.base_online_tickets + level.net_online,
+          row.base_festival_tickets + level.net_festival};
 }
 
 void Game::LoadAfterPlayerData(const state::SaveReader& in) {

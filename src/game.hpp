@@ -2,6 +2,7 @@
 // Game: the one object that owns every table, state object and behaviour, and
 // implements the entry points the shell calls.
 
+#include <functional>
 #include <vector>
 
 #include "core/log.hpp"
@@ -25,6 +26,7 @@
 #include "state/task.hpp"
 #include "state/tired_data.hpp"
 #include "state/zv_ctrl.hpp"
+#include "ui/pages/pop_get.hpp"
 
 namespace state {
 class SaveReader;
@@ -41,12 +43,27 @@ class Game final : public platform::GameExports {
   void Load(const platform::SaveTable& table) override { playerdata.Load(table); }
   std::optional<std::string> CheckSave(const platform::SaveTable& table) const override;
 
+  // Start-up: runs once when the app starts, before any page opens. Returns 1.
+  int GameInit() override;
+  // Events the shell reports.
+  void OnConsole(std::string_view command, double number) override;
+
+  // The channel the UI system reports, and its feature switches.
+  std::string ChannelName() const { return ui.ChannelName(); }
+  bool CtrlByChannel(std::string_view name, std::optional<std::string_view> channel = {});
+  bool IsExistingChannel(std::string_view channel);
+  // The current channel's rows of the per-channel tables.
+  const data::VipRow& VipRow();
+  const data::ShopRow& ShopRow();
+  // The promotion's network override of the end-menu gift list.
+  void SetShopGiftNet();
+
   // Settings the shell hands over, answering start-up's requests or unasked.
-  void SetChannelNum(std::string_view number) { ChannelNum = std::string(number); }
-  void SetChannelSub(std::string_view sub) { ChannelSub = std::string(sub); }
-  void SetSoundEnable(bool enabled);
+  void SetChannelNum(std::string_view number) override { ChannelNum = std::string(number); }
+  void SetChannelSub(std::string_view sub) override { ChannelSub = std::string(sub); }
+  void SetSoundEnable(bool enabled) override;
   void SetZvCtrl(std::optional<std::string_view> gifts, int getfont, int touch, int pop,
-                 int finger) {
+                 int finger) override {
     ZvCtrl.Set(gifts, getfont, touch, pop, finger, log);
   }
 
@@ -65,9 +82,9 @@ class Game final : public platform::GameExports {
   void LoadAfterPlayerData(const state::SaveReader& in);
 
   // The energy maximum of a VIP level on the current channel.
-  int MaxEnergy(int vip) const;
+  int MaxEnergy(int vip);
   // The online-race and festival-race tickets of a new day.
-  std::pair<int, int> DayTickets() const;
+  std::pair<int, int> DayTickets();
 
   platform::Bridge& bridge;
   platform::Clock& clock;
@@ -88,6 +105,9 @@ class Game final : public platform::GameExports {
   bool deblocking = false;
   std::optional<std::string> VideoType;
 
+  // The revive page's handler for a watched video; set when that page exists.
+  std::function<void()> on_revive_video;
+
   race::RaceManager race_manager;
   state::PlayerData playerdata;
   state::ItemInventory Prop;
@@ -100,6 +120,9 @@ class Game final : public platform::GameExports {
   state::DailyChallenge Challenge;
   state::FestivalCoins Festival;
   state::OnlineClaims NetRace;
+
+  // Pages.
+  ui::PopGet pop_get;
 
  private:
   void DayChange(const state::SaveReader& in);

@@ -63,6 +63,11 @@ class ChannelRows {
     return resolved.rows;
   }
 
+  // The rows a channel reads, for the few in-memory rewrites the game makes.
+  Rows& MutableFor(std::string_view channel, core::Log& log) {
+    return const_cast<Rows&>(For(channel, log));
+  }
+
   bool Has(std::string_view channel) const { return rows_.find(channel) != rows_.end(); }
   const std::string& FallbackChannel() const { return fallback_; }
   const std::map<std::string, Rows, std::less<>>& All() const { return rows_; }

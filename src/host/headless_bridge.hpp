@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +56,14 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
 
   // The logic's entry points; set by whoever wires the game to the host.
   void Connect(platform::GameExports* exports) { exports_ = exports; }
+
+  // Answers the shell gives between frames, never inside the request.
+  void DeliverAnswers();
+
+  // What the phone answers to start-up's requests.
+  std::string phone_channel_num = "10000001";
+  std::string phone_channel_sub;
+  bool phone_sound = true;
 
   // Scripting.
   void QueueUniform(double r) { scripted_uniform_.push_back(r); }
@@ -137,6 +146,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   RecordingShowcase showcase_{record_};
   RecordingCamera camera_{record_};
   std::deque<double> scripted_uniform_;
+  std::deque<std::function<void(platform::GameExports&)>> answers_;
   core::SeededRandom generator_;
   std::vector<std::string> problems_;
   std::string channel_ = "android_zevo";

@@ -24,6 +24,7 @@ void HeadlessHost::Frame(double dt) {
   bridge_.game_time += dt;
   ui_.Frame(dt);
   game_->Update(dt);
+  bridge_.DeliverAnswers();
 }
 
 }  // namespace host

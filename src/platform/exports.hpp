@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/save_table.hpp"
 
@@ -17,6 +18,18 @@ class GameExports {
   // Why a stored table cannot be a save of this game (a value of the wrong type
   // for its key), or nothing when it can. The shell checks before it loads.
   virtual std::optional<std::string> CheckSave(const SaveTable& table) const = 0;
+
+  // Start-up, once when the app starts; returns 1.
+  virtual int GameInit() = 0;
+  // Answers to start-up's requests 107, 105 and 100.
+  virtual void SetChannelNum(std::string_view number) = 0;
+  virtual void SetChannelSub(std::string_view sub) = 0;
+  virtual void SetSoundEnable(bool enabled) = 0;
+  // Unasked configuration of the gift offers; gifts: the gift text, or nothing.
+  virtual void SetZvCtrl(std::optional<std::string_view> gifts, int getfont, int touch, int pop,
+                         int finger) = 0;
+  // Events the shell reports.
+  virtual void OnConsole(std::string_view command, double number) = 0;
 };
 
 }  // namespace platform

@@ -14,7 +14,6 @@ using platform::SaveTable;
 
 namespace {
 
-
 template <typename List>
 void SaveList(SaveTable& table, std::string_view name, const List& list) {
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -63,6 +62,31 @@ void PlayerData::SizeLists(int gift_count) {
   m_giftcodetime.clear();
   for (const auto& key : GiftCodeKeys())
     m_giftcodetime[key] = 0;
+}
+
+void PlayerData::CarsInit() {
+  if (m_cars.size() < data::kCarCount) m_cars.resize(data::kCarCount, 0);
+  if (m_cars_skins.size() < data::kCarCount) m_cars_skins.resize(data::kCarCount, 0);
+  game_.log.Print("cars " + std::to_string(data::kCarCount));
+}
+
+void PlayerData::RolesInit() {
+  if (m_roles.size() < data::kRoleCount) m_roles.resize(data::kRoleCount, 0);
+  game_.log.Print("roles " + std::to_string(data::kRoleCount));
+}
+
+int PlayerData::ProcessVip() {
+  const data::VipRow& row = game_.VipRow();
+  const int before = m_vip;
+  for (std::size_t i = 0; i < row.vip_price.size(); ++i)
+    if (row.vip_price[i] <= m_vipexp) m_vip = static_cast<int>(i + 1);
+  m_vip = std::max(m_vip, before);
+  return m_vip - before;
+}
+
+int PlayerData::VipExp(int product_id) {
+  m_vipexp += game_.VipRow().Exp(product_id);
+  return ProcessVip();
 }
 
 void PlayerData::GiftCodeTime() {

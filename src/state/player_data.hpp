@@ -25,6 +25,13 @@ class PlayerData {
   // Sizes every per-car, per-racer, per-map, per-cup and per-gift list (start-up, before any load).
   void SizeLists(int gift_count);
 
+  // Pads the car and racer lists to the table counts.
+  void CarsInit();
+  void RolesInit();
+  // The VIP level from the VIP points; returns the levels gained.
+  int ProcessVip();
+  // Adds the VIP points of a product, then ProcessVip.
+  int VipExp(int product_id);
   // Every gift code redeemable again.
   void GiftCodeTime();
   // floor(100 x cars owned / 14) and floor(100 x racers owned / 5).

@@ -57,6 +57,9 @@ class RecordingPage : public platform::Behaviour {
 
 class UiTest : public ::testing::Test {
  protected:
+  // As after the title page has started the audio, so control sounds are heard.
+  UiTest() { fixture.game().musiclist.m_musicstart = true; }
+
   Game& game() { return fixture.game(); }
   host::HeadlessHost& host() { return fixture.host(); }
   host::HeadlessUi& ui() { return fixture.host().ui(); }

@@ -1,0 +1,39 @@
+#include "ui/pages/pop_get.hpp"
+
+#include "core/format.hpp"
+#include "game.hpp"
+
+namespace ui {
+
+PopGet::PopGet(Game& g) : Page(g) {
+  On("btn_close", &PopGet::Event_Close);
+}
+
+void PopGet::SetReward(std::string kind, int amount) {
+  m_kind = std::move(kind);
+  m_amount = amount;
+  if (m_object != nullptr) Show();
+}
+
+void PopGet::Show() {
+  if (platform::Control* icon = Find("reward_icon")) icon->SetSymbol("icon_" + m_kind);
+  if (platform::Control* num = Find("reward_num")) num->SetText("x" + core::NumberText(m_amount));
+}
+
+platform::Result PopGet::EventActive(const platform::Caller&) {
+  Show();
+  return 1;
+}
+
+platform::Result PopGet::EventKeyUp(int key) {
+  if (key != 27) return 0;
+  return Event_Close(platform::FromCode{});
+}
+
+int PopGet::Event_Close(const platform::ControlEvent&) {
+  game.musiclist.CloseSound();
+  CloseSelf();
+  return 1;
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// pop_get: the dialog that shows one reward the player just got.
+
+#include <string>
+
+#include "ui/page.hpp"
+
+namespace ui {
+
+class PopGet : public Page {
+ public:
+  explicit PopGet(Game& game);
+
+  // Shows a reward kind ("gold", "crystal", ...) and amount; called before the dialog opens.
+  void SetReward(std::string kind, int amount);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+  int Event_Close(const platform::ControlEvent& e);
+
+  std::string m_kind = "gold";
+  int m_amount = 0;
+
+ private:
+  void Show();
+};
+
+}  // namespace ui
