@@ -5,6 +5,7 @@
 Game::Game(platform::Ports ports, data::GameData data)
     : bridge(ports.bridge),
       clock(ports.clock),
+      entity_system(ports.entities),
       tables(std::move(data)),
       race_manager(*this),
       playerdata(*this) {}
@@ -20,9 +21,13 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
   return std::nullopt;
 }
 
-void Game::Update(double dt) { (void)dt; }
+void Game::Update(double dt) {
+  (void)dt;
+}
 
-std::vector<const state::SavedState*> Game::SaveOrder() const { return {}; }
+std::vector<const state::SavedState*> Game::SaveOrder() const {
+  return {};
+}
 
 void Game::LoadAfterPlayerData(const state::SaveReader& in) {
   playerdata.m_nowtime = clock.LocalMidnight(clock.Now());

@@ -10,6 +10,7 @@
 #include "data/game_data.hpp"
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
+#include "race/entity_behaviour.hpp"
 #include "race/race_manager.hpp"
 #include "state/player_data.hpp"
 #include "state/saved_state.hpp"
@@ -45,11 +46,14 @@ class Game final : public platform::GameExports {
 
   platform::Bridge& bridge;
   platform::Clock& clock;
+  platform::EntitySystem& entity_system;
   data::GameData tables;
   core::Log log;
   core::StringList string_list;
   core::SeededRandom rng;
 
+  // The behaviours the engine binds to scene entities and cars, by name.
+  race::EntityBehaviourRegistry entity_behaviours;
   race::RaceManager race_manager;
   state::PlayerData playerdata;
 };

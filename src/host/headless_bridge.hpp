@@ -5,7 +5,9 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/random.hpp"
@@ -73,6 +75,10 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   const std::vector<std::string>& problems() const { return problems_; }
   const std::string& channel() const { return channel_; }
   double game_time = 0;  // advanced by the host's pump
+
+  // The race scene the logic asked for and whether it ended the level, for the host's pump.
+  std::optional<std::string> TakeSceneRequest() { return std::exchange(scene_request_, {}); }
+  bool TakeEndLevel() { return std::exchange(end_level_, false); }
 
   // platform::Bridge
   void Save() override;
@@ -143,6 +149,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::string player_name_ = "Player";
   double player_id_ = 0;
   bool video_ready_ = false;
+  std::optional<std::string> scene_request_;
+  bool end_level_ = false;
   int next_sound_ = 1;
 };
 

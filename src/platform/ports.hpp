@@ -3,12 +3,14 @@
 
 #include "platform/bridge.hpp"
 #include "platform/clock.hpp"
+#include "platform/entity_system.hpp"
 
 namespace platform {
 
 struct Ports {
   Bridge& bridge;
   Clock& clock;
+  EntitySystem& entities;
 };
 
 }  // namespace platform
