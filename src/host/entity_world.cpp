@@ -14,7 +14,7 @@ constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr std::size_t kMaxSlots = kIndexMask - 1;
 constexpr double kReach = 1.5;          // metres around a point entity that a car touches
 constexpr double kProjectileReach = 2;  // metres at which a projectile touches a car
-constexpr double kMaxLane = 8;
+constexpr double kMaxLane = 20;         // a car may be placed off the road
 
 // What a fired item does in this model.
 constexpr double kMissileSpeed = 20, kMissileRange = 600;
@@ -127,7 +127,9 @@ void EntityWorld::Load(TrackScene scene) {
     if (s.touch || s.area) {
       s.trigger = static_cast<int>(triggers_.size());
       const double reach = e.length > 0 ? 0 : kReach;
-      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach});
+      const double lo = e.area_width > 0 ? e.area_lane - e.area_width / 2 : -1e9;
+      const double hi = e.area_width > 0 ? e.area_lane + e.area_width / 2 : 1e9;
+      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach, lo, hi});
     }
     scene_slots_.push_back(index);
   }
@@ -520,6 +522,11 @@ void EntityWorld::AfterMove(Mover& m) {
   m.equiv = now;
 }
 
+double EntityWorld::LaneOf(int index) const {
+  const Slot& s = *slots_[static_cast<std::size_t>(index)];
+  return s.car ? s.car->lane() : 0;
+}
+
 bool EntityWorld::Contains(const Trigger& t, double s) const {
   const TrackPath& path = PathAt(t.path);
   if (!path.closed()) return s >= t.a && s <= t.b;
@@ -576,14 +583,16 @@ void EntityWorld::Cross(int index, double s_old, double ds) {
   const int path = m.path;
   const unsigned serial = m.serial;
   const bool car = s.role == Role::Car;
+  const double lane = LaneOf(index);
   for (std::size_t t = 0; t < triggers_.size(); ++t) {
     const Trigger& trig = triggers_[t];
     if (trig.path != path) continue;
+    const bool across = lane >= trig.lane_lo && lane <= trig.lane_hi;
     const Slot& target = *slots_[static_cast<std::size_t>(trig.slot)];
     if (!target.alive || (!car && target.touch)) continue;
     const bool was = m.inside[t] != 0;
-    const bool now = Contains(trig, s_old + ds);
-    const bool passed = !now && !was && Overlaps(trig, s_old, ds);
+    const bool now = across && Contains(trig, s_old + ds);
+    const bool passed = across && !now && !was && Overlaps(trig, s_old, ds);
     if (!was && (now || passed)) {
       m.inside[t] = 1;
       TriggerEvent(index, static_cast<int>(t), true);
@@ -602,12 +611,14 @@ void EntityWorld::Retest(int index) {
   Mover& m = s.mover;
   const unsigned serial = m.serial;
   const bool car = s.role == Role::Car;
+  const double lane = LaneOf(index);
   for (std::size_t t = 0; t < triggers_.size(); ++t) {
     const Trigger& trig = triggers_[t];
     const Slot& target = *slots_[static_cast<std::size_t>(trig.slot)];
     if (!target.alive || (!car && target.touch)) continue;
     const bool was = m.inside[t] != 0;
-    const bool now = trig.path == m.path && Contains(trig, m.s);
+    const bool now =
+        trig.path == m.path && lane >= trig.lane_lo && lane <= trig.lane_hi && Contains(trig, m.s);
     if (was == now) continue;
     m.inside[t] = now ? 1 : 0;
     TriggerEvent(index, static_cast<int>(t), now);

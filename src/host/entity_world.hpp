@@ -132,7 +132,8 @@ class EntityWorld final : public platform::EntitySystem {
   struct Trigger {
     int slot;
     int path;
-    double a, b;  // span in metres along the path
+    double a, b;              // span in metres along the path
+    double lane_lo, lane_hi;  // lanes across the road
   };
 
   struct Wire {
@@ -174,6 +175,7 @@ class EntityWorld final : public platform::EntitySystem {
   void Retest(int index);
   void AfterMove(Mover& m);
   bool Contains(const Trigger& t, double s) const;
+  double LaneOf(int index) const;
   bool Overlaps(const Trigger& t, double s_old, double ds) const;
   void TriggerEvent(int mover, int trigger, bool enter);
   void WipeOut(int mover);

@@ -6,7 +6,8 @@
 //   "entities": in file order (the order of their Init and Update), each
 //              {"name", "behaviour", "path" (default the main path), "at" (metres along it),
 //               "length" (metres covered from "at" on, default 0: a point), "lane" (metres to
-//               the right), "knock" (contacts it asks for knock a car back), "properties"
+//               the right), "area_lane" and "area_width" (the lanes the area covers, default
+//               the whole road), "knock" (contacts it asks for knock a car back), "properties"
 //               {name: flag | number | text}, "animation" {"length": s, "marks": {name: s}}}.
 //              Names are unique and hold no ".".
 //   "wires":   [{"from": "entity.OutputPort", "to": "entity.InputPort"}], always connected.
@@ -104,8 +105,8 @@ void ReadPaths(const JsonReader& r, TrackScene& scene) {
 }
 
 SceneEntity ReadEntity(const JsonReader& e, const TrackScene& scene) {
-  OnlyKeys(
-      e, {"name", "behaviour", "path", "at", "length", "lane", "knock", "properties", "animation"});
+  OnlyKeys(e, {"name", "behaviour", "path", "at", "length", "lane", "area_lane", "area_width",
+               "knock", "properties", "animation"});
   SceneEntity out;
   out.name = e.Text("name");
   if (out.name.empty() || out.name.find('.') != std::string::npos)
@@ -121,6 +122,8 @@ SceneEntity ReadEntity(const JsonReader& e, const TrackScene& scene) {
   out.at = e.Has("at") ? e.Number("at", 0, length) : 0;
   out.length = e.Has("length") ? e.Number("length", 0, length) : 0;
   out.lane = e.Has("lane") ? e.Number("lane", -50, 50) : 0;
+  out.area_lane = e.Has("area_lane") ? e.Number("area_lane", -50, 50) : 0;
+  out.area_width = e.Has("area_width") ? e.Number("area_width", 0, 100) : 0;
   out.knock = e.Has("knock") && e.At("knock").Bool();
   if (auto props = e.Find("properties")) {
     props->RequireObject();

@@ -26,10 +26,12 @@ struct SceneMark {
 struct SceneEntity {
   std::string name;
   std::string behaviour;
-  int path = 0;        // index into TrackScene::paths
-  double at = 0;       // metres along the path
-  double length = 0;   // the span it covers from `at` on; 0 is a point touched within a car's reach
-  double lane = 0;     // metres to the right of the path
+  int path = 0;       // index into TrackScene::paths
+  double at = 0;      // metres along the path
+  double length = 0;  // the span it covers from `at` on; 0 is a point touched within a car's reach
+  double lane = 0;    // metres to the right of the path, where the entity stands
+  // Across the road the area covers area_lane -/+ area_width / 2; width 0 is the whole road.
+  double area_lane = 0, area_width = 0;
   bool knock = false;  // a contact it asks for knocks the car back
   platform::PropertyTable properties;
   double animation_length = 0;  // 0: no animation
