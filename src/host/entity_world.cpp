@@ -77,7 +77,7 @@ void EntityWorld::Bind(int index, std::string_view behaviour) {
 platform::CarScript* EntityWorld::CarScriptOf(int index) const {
   if (index < 0) return nullptr;
   const Slot& s = *slots_[static_cast<std::size_t>(index)];
-  return s.script ? s.script->Car() : nullptr;
+  return s.script ? s.script->AsCarScript() : nullptr;
 }
 
 // --- loading
@@ -129,7 +129,8 @@ void EntityWorld::Load(TrackScene scene) {
       const double reach = e.length > 0 ? 0 : kReach;
       const double lo = e.area_width > 0 ? e.area_lane - e.area_width / 2 : -1e9;
       const double hi = e.area_width > 0 ? e.area_lane + e.area_width / 2 : 1e9;
-      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach, lo, hi});
+      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach, lo, hi,
+                           s.touch});
     }
     scene_slots_.push_back(index);
   }
@@ -305,6 +306,7 @@ void EntityWorld::RemoveGameUnit(platform::EntityHandle entity, std::string_view
   s.alive = false;
   if (s.role == Role::Projectile) s.free_pending = true;
   if (s.role == Role::Car) s.car->HideModel(true);
+  if (s.trigger >= 0) triggers_[static_cast<std::size_t>(s.trigger)].live = false;
   if (s.trigger >= 0)
     for (auto& slot : slots_)
       if (static_cast<std::size_t>(s.trigger) < slot->mover.inside.size())
@@ -533,12 +535,6 @@ bool EntityWorld::Contains(const Trigger& t, double s) const {
   return path.Wrap(s - t.a) <= t.b - t.a;
 }
 
-bool EntityWorld::Overlaps(const Trigger& t, double s_old, double ds) const {
-  const TrackPath& path = PathAt(t.path);
-  if (!path.closed()) return s_old <= t.b && s_old + ds >= t.a;
-  return Contains(t, s_old) || path.Wrap(t.a - s_old) <= ds;
-}
-
 void EntityWorld::Advance(int index, double ds) {
   Slot& s = *slots_[static_cast<std::size_t>(index)];
   Mover& m = s.mover;
@@ -584,15 +580,16 @@ void EntityWorld::Cross(int index, double s_old, double ds) {
   const unsigned serial = m.serial;
   const bool car = s.role == Role::Car;
   const double lane = LaneOf(index);
+  const TrackPath& track = PathAt(path);
+  const double length = track.length(), s_new = s_old + ds;
+  const bool closed = track.closed();
   for (std::size_t t = 0; t < triggers_.size(); ++t) {
     const Trigger& trig = triggers_[t];
-    if (trig.path != path) continue;
+    if (trig.path != path || !trig.live || (!car && trig.touch)) continue;
     const bool across = lane >= trig.lane_lo && lane <= trig.lane_hi;
-    const Slot& target = *slots_[static_cast<std::size_t>(trig.slot)];
-    if (!target.alive || (!car && target.touch)) continue;
     const bool was = m.inside[t] != 0;
-    const bool now = across && Contains(trig, s_old + ds);
-    const bool passed = across && !now && !was && Overlaps(trig, s_old, ds);
+    const bool now = across && Meets(trig, s_new, s_new, length, closed);
+    const bool passed = across && !now && !was && Meets(trig, s_old, s_new, length, closed);
     if (!was && (now || passed)) {
       m.inside[t] = 1;
       TriggerEvent(index, static_cast<int>(t), true);

@@ -134,6 +134,8 @@ class EntityWorld final : public platform::EntitySystem {
     int path;
     double a, b;              // span in metres along the path
     double lane_lo, lane_hi;  // lanes across the road
+    bool touch;               // heard by cars only
+    bool live = true;
   };
 
   struct Wire {
@@ -176,7 +178,12 @@ class EntityWorld final : public platform::EntitySystem {
   void AfterMove(Mover& m);
   bool Contains(const Trigger& t, double s) const;
   double LaneOf(int index) const;
-  bool Overlaps(const Trigger& t, double s_old, double ds) const;
+  // Whether the span meets [lo, hi] (hi - lo below one length) on a path of that length.
+  static bool Meets(const Trigger& t, double lo, double hi, double length, bool closed) {
+    if (t.a <= hi && t.b >= lo) return true;
+    return closed && ((t.a - length <= hi && t.b - length >= lo) ||
+                      (t.a + length <= hi && t.b + length >= lo));
+  }
   void TriggerEvent(int mover, int trigger, bool enter);
   void WipeOut(int mover);
   void Hit(int projectile, int car);

@@ -31,6 +31,10 @@ double TrackPath::Wrap(double s) const {
   const double len = length();
   if (len <= 0) return 0;
   if (!closed_) return std::clamp(s, 0.0, len);
+  // Most distances are at most one length away from the range.
+  if (s >= 0 && s < len) return s;
+  if (s < 0 && s >= -len) return s + len >= len ? 0 : s + len;
+  if (s >= len && s < 2 * len) return s - len;
   s = std::fmod(s, len);
   if (s < 0) s += len;
   return s >= len ? 0 : s;

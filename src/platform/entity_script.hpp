@@ -126,7 +126,7 @@ class EntityScript {
   // The entity's animation passed a mark, to the method declared for it.
   virtual void Trigger(std::string_view /*method*/) {}
   // The car's own callbacks; only the car behaviour has them.
-  virtual CarScript* Car() { return nullptr; }
+  virtual CarScript* AsCarScript() { return nullptr; }
 };
 
 // The logic's side of binding: makes the behaviour a scene names.

@@ -158,7 +158,7 @@ class TestCar : public race::EntityBehaviour, public platform::CarScript {
     order_.push_back(NameOf(game_, m_object));
     time += dt;
   }
-  platform::CarScript* Car() override { return this; }
+  platform::CarScript* AsCarScript() override { return this; }
   void CarDamage(double damage) override {
     hp -= damage;
     log_.push_back(NameOf(game_, m_object) + " damage " + std::to_string(static_cast<int>(damage)) +
