@@ -20,8 +20,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -80,8 +84,7 @@ class Obstacle : public race::EntityBehaviour {
  public:
   using EntityBehaviour::EntityBehaviour;
   const platform::EntityDeclaration& Declaration() const override {
-    static const platform::EntityDeclaration d =
-        Declare(platform::kInit | platform::kEnter, false);
+    static const platform::EntityDeclaration d = Declare(platform::kInit | platform::kEnter, false);
     return d;
   }
   void Enter(EntityHandle other) override { m_entitySys->Collide(m_object, other); }
@@ -107,7 +110,8 @@ class RacingCar : public race::EntityBehaviour, public platform::CarScript {
  public:
   using EntityBehaviour::EntityBehaviour;
   const platform::EntityDeclaration& Declaration() const override {
-    static const platform::EntityDeclaration d = Declare(platform::kInit | platform::kUpdate, false);
+    static const platform::EntityDeclaration d =
+        Declare(platform::kInit | platform::kUpdate, false);
     return d;
   }
   platform::CarScript* AsCarScript() override { return this; }
@@ -151,14 +155,14 @@ class Level : public race::EntityBehaviour {
  public:
   using EntityBehaviour::EntityBehaviour;
   const platform::EntityDeclaration& Declaration() const override {
-    static const platform::EntityDeclaration d = Declare(
-        platform::kInit, false,
-        {{"Init", "Event_Init", platform::PortKind::Any},
-         {"Start_camera_1", "", platform::PortKind::Any},
-         {"Start_camera_2", "", platform::PortKind::Any},
-         {"Start_camera_3", "", platform::PortKind::Any},
-         {"SetCameraTarget", "", platform::PortKind::Any},
-         {"RaceBegin", "Event_GameStart", platform::PortKind::Any}});
+    static const platform::EntityDeclaration d =
+        Declare(platform::kInit, false,
+                {{"Init", "Event_Init", platform::PortKind::Any},
+                 {"Start_camera_1", "", platform::PortKind::Any},
+                 {"Start_camera_2", "", platform::PortKind::Any},
+                 {"Start_camera_3", "", platform::PortKind::Any},
+                 {"SetCameraTarget", "", platform::PortKind::Any},
+                 {"RaceBegin", "Event_GameStart", platform::PortKind::Any}});
     return d;
   }
   void Input(std::string_view method, const platform::PortValue&) override {
@@ -184,8 +188,8 @@ struct Race {
         host(host::HostOptions{dir}, clock, tables) {
     Game& g = host.game();
     auto& r = g.entity_behaviours;
-    for (const char* area : {"checkpoint", "crossroad", "branchroad", "reversepath", "resetarea",
-                             "flying", "reducer"})
+    for (const char* area :
+         {"checkpoint", "crossroad", "branchroad", "reversepath", "resetarea", "flying", "reducer"})
       r.Register(area, [&g] { return std::make_unique<Area>(g); });
     for (const char* box : {"item_box", "gold", "acc"})
       r.Register(box, [&g] { return std::make_unique<Box>(g); });
@@ -200,9 +204,11 @@ struct Race {
     auto* level = race::BehaviourOf<Level>(g.entity_system, g.entity_system.Find("level"));
     host.world().StartEventGraph("eventgraph/level.xml");
     host.Frame(1.0 / 60);
-    for (int i = 0; i < 8; ++i) level->cars_[i] = host.world().cars()[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 8; ++i)
+      level->cars_[i] = host.world().cars()[static_cast<std::size_t>(i)];
     // Past the race begin and long enough for the projectile pool to settle.
-    for (int i = 0; i < 60 * 60; ++i) host.Frame(1.0 / 60);
+    for (int i = 0; i < 60 * 60; ++i)
+      host.Frame(1.0 / 60);
   }
   std::filesystem::path dir;
   host::HeadlessClock clock;

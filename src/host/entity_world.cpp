@@ -14,6 +14,7 @@ constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr std::size_t kMaxSlots = kIndexMask - 1;
 constexpr double kReach = 1.5;          // metres around a point entity that a car touches
 constexpr double kProjectileReach = 2;  // metres at which a projectile touches a car
+constexpr double kBucket = 10;          // metres of path per trigger bucket
 constexpr double kMaxLane = 20;         // a car may be placed off the road
 
 // What a fired item does in this model.
@@ -63,6 +64,7 @@ int EntityWorld::NewSlot(Role role) {
   auto slot = std::make_unique<Slot>();
   slot->role = role;
   slot->mover.inside.assign(triggers_.size(), 0);
+  slot->mover.inside_list.reserve(32);
   slots_.push_back(std::move(slot));
   return static_cast<int>(slots_.size()) - 1;
 }
@@ -129,11 +131,11 @@ void EntityWorld::Load(TrackScene scene) {
       const double reach = e.length > 0 ? 0 : kReach;
       const double lo = e.area_width > 0 ? e.area_lane - e.area_width / 2 : -1e9;
       const double hi = e.area_width > 0 ? e.area_lane + e.area_width / 2 : 1e9;
-      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach, lo, hi,
-                           s.touch});
+      triggers_.push_back({index, e.path, e.at - reach, e.at + e.length + reach, lo, hi, s.touch});
     }
     scene_slots_.push_back(index);
   }
+  BuildBuckets();
   for (const SceneWire& w : scene_->wires)
     wires_.push_back({scene_slots_[static_cast<std::size_t>(w.from.entity)], w.from.port,
                       scene_slots_[static_cast<std::size_t>(w.to.entity)], w.to.port});
@@ -155,6 +157,8 @@ void EntityWorld::Unload() {
   car_order_.clear();
   car_handles_.clear();
   triggers_.clear();
+  buckets_.clear();
+  seen_.clear();
   wires_.clear();
   graphs_.clear();
   paused_ = false;
@@ -309,8 +313,9 @@ void EntityWorld::RemoveGameUnit(platform::EntityHandle entity, std::string_view
   if (s.trigger >= 0) triggers_[static_cast<std::size_t>(s.trigger)].live = false;
   if (s.trigger >= 0)
     for (auto& slot : slots_)
-      if (static_cast<std::size_t>(s.trigger) < slot->mover.inside.size())
-        slot->mover.inside[static_cast<std::size_t>(s.trigger)] = 0;
+      if (static_cast<std::size_t>(s.trigger) < slot->mover.inside.size() &&
+          slot->mover.inside[static_cast<std::size_t>(s.trigger)] != 0)
+        RemoveInside(slot->mover, s.trigger);
 }
 
 // --- ports and event graphs
@@ -573,6 +578,38 @@ void EntityWorld::Advance(int index, double ds) {
   Cross(index, s_old, ds);
 }
 
+void EntityWorld::BuildBuckets() {
+  buckets_.assign(scene_->paths.size(), {});
+  for (std::size_t p = 0; p < scene_->paths.size(); ++p) {
+    const double length = scene_->paths[p].path.length();
+    buckets_[p].resize(static_cast<std::size_t>(std::ceil(length / kBucket)) + 1);
+  }
+  for (std::size_t t = 0; t < triggers_.size(); ++t) {
+    const Trigger& trig = triggers_[t];
+    auto& buckets = buckets_[static_cast<std::size_t>(trig.path)];
+    const long count = static_cast<long>(buckets.size());
+    const long first = static_cast<long>(std::floor(trig.a / kBucket));
+    const long last = std::min(first + count - 1, static_cast<long>(std::floor(trig.b / kBucket)));
+    for (long k = first; k <= last; ++k)
+      buckets[static_cast<std::size_t>(((k % count) + count) % count)].push_back(
+          static_cast<int>(t));
+  }
+  seen_.assign(triggers_.size(), 0);
+}
+
+void EntityWorld::AddInside(Mover& m, int trigger) {
+  m.inside[static_cast<std::size_t>(trigger)] = 1;
+  m.inside_list.push_back(trigger);
+}
+
+void EntityWorld::RemoveInside(Mover& m, int trigger) {
+  m.inside[static_cast<std::size_t>(trigger)] = 0;
+  auto it = std::find(m.inside_list.begin(), m.inside_list.end(), trigger);
+  if (it == m.inside_list.end()) return;
+  *it = m.inside_list.back();
+  m.inside_list.pop_back();
+}
+
 void EntityWorld::Cross(int index, double s_old, double ds) {
   Slot& s = *slots_[static_cast<std::size_t>(index)];
   Mover& m = s.mover;
@@ -583,21 +620,44 @@ void EntityWorld::Cross(int index, double s_old, double ds) {
   const TrackPath& track = PathAt(path);
   const double length = track.length(), s_new = s_old + ds;
   const bool closed = track.closed();
-  for (std::size_t t = 0; t < triggers_.size(); ++t) {
-    const Trigger& trig = triggers_[t];
-    if (trig.path != path || !trig.live || (!car && trig.touch)) continue;
+  // Leaving: only the areas the mover is in; an area left is not entered again by this move.
+  ++stamp_;
+  for (std::size_t k = m.inside_list.size(); k-- > 0;) {
+    if (k >= m.inside_list.size()) continue;
+    const int t = m.inside_list[k];
+    const Trigger& trig = triggers_[static_cast<std::size_t>(t)];
+    if (trig.path != path) continue;
     const bool across = lane >= trig.lane_lo && lane <= trig.lane_hi;
-    const bool was = m.inside[t] != 0;
-    const bool now = across && Meets(trig, s_new, s_new, length, closed);
-    const bool passed = across && !now && !was && Meets(trig, s_old, s_new, length, closed);
-    if (!was && (now || passed)) {
-      m.inside[t] = 1;
-      TriggerEvent(index, static_cast<int>(t), true);
+    if (across && Meets(trig, s_new, s_new, length, closed)) continue;
+    seen_[static_cast<std::size_t>(t)] = stamp_;
+    RemoveInside(m, t);
+    TriggerEvent(index, t, false);
+    if (!s.alive || m.serial != serial) return;
+  }
+  // Entering: the areas of the stretches the move covers, once each.
+  const auto& buckets = buckets_[static_cast<std::size_t>(path)];
+  const long count = static_cast<long>(buckets.size());
+  const long first = static_cast<long>(std::floor(s_old / kBucket));
+  const long last = std::min(first + count - 1, static_cast<long>(std::floor(s_new / kBucket)));
+  for (long k = first; k <= last; ++k) {
+    const auto& bucket = buckets[static_cast<std::size_t>(((k % count) + count) % count)];
+    for (std::size_t i = 0; i < bucket.size(); ++i) {
+      const int t = bucket[i];
+      if (seen_[static_cast<std::size_t>(t)] == stamp_) continue;
+      seen_[static_cast<std::size_t>(t)] = stamp_;
+      const Trigger& trig = triggers_[static_cast<std::size_t>(t)];
+      if (m.inside[static_cast<std::size_t>(t)] != 0 || !trig.live || (!car && trig.touch))
+        continue;
+      if (lane < trig.lane_lo || lane > trig.lane_hi) continue;
+      const bool now = Meets(trig, s_new, s_new, length, closed);
+      if (!now && !Meets(trig, s_old, s_new, length, closed)) continue;
+      AddInside(m, t);
+      TriggerEvent(index, t, true);
       if (!s.alive || m.serial != serial) return;
-    }
-    if (m.inside[t] != 0 && !now) {
-      m.inside[t] = 0;
-      TriggerEvent(index, static_cast<int>(t), false);
+      if (now || m.inside[static_cast<std::size_t>(t)] == 0) continue;
+      // Passed wholly within this move.
+      RemoveInside(m, t);
+      TriggerEvent(index, t, false);
       if (!s.alive || m.serial != serial) return;
     }
   }
@@ -617,7 +677,10 @@ void EntityWorld::Retest(int index) {
     const bool now =
         trig.path == m.path && lane >= trig.lane_lo && lane <= trig.lane_hi && Contains(trig, m.s);
     if (was == now) continue;
-    m.inside[t] = now ? 1 : 0;
+    if (now)
+      AddInside(m, static_cast<int>(t));
+    else
+      RemoveInside(m, static_cast<int>(t));
     TriggerEvent(index, static_cast<int>(t), now);
     if (!s.alive || m.serial != serial) return;
   }
@@ -636,9 +699,9 @@ void EntityWorld::TriggerEvent(int mover, int trigger, bool enter) {
 void EntityWorld::WipeOut(int mover) {
   Slot& s = *slots_[static_cast<std::size_t>(mover)];
   const platform::EntityHandle other = HandleOf(mover);
-  for (std::size_t t = 0; t < triggers_.size(); ++t) {
-    if (s.mover.inside[t] == 0) continue;
-    s.mover.inside[t] = 0;
+  while (!s.mover.inside_list.empty()) {
+    const std::size_t t = static_cast<std::size_t>(s.mover.inside_list.back());
+    RemoveInside(s.mover, static_cast<int>(t));
     Slot& target = *slots_[static_cast<std::size_t>(triggers_[t].slot)];
     if (!target.alive || !target.script) continue;
     if (const platform::EntityEventDecl* e = target.decl->FindEntityEvent("WipeOut"))
@@ -823,10 +886,16 @@ int EntityWorld::Launch(std::string_view behaviour, int shooter, double speed, d
   p.travelled = 0;
   p.damage = 0;
   p.touched = 0;
-  p.mover = Mover{from.mover.path,          from.mover.s,     -1,   from.mover.equiv,
-                  from.mover.equiv,         from.mover.total, true, p.mover.serial + 1,
-                  std::move(p.mover.inside)};
-  std::fill(p.mover.inside.begin(), p.mover.inside.end(), std::uint8_t{0});
+  Mover& m = p.mover;
+  m.path = from.mover.path;
+  m.s = from.mover.s;
+  m.pending = -1;
+  m.equiv = m.prev_equiv = from.mover.equiv;
+  m.total = from.mover.total;
+  m.placed = true;
+  ++m.serial;
+  std::fill(m.inside.begin(), m.inside.end(), std::uint8_t{0});
+  m.inside_list.clear();
   if (p.script) p.script->Init(HandleOf(index));
   return index;
 }

@@ -102,8 +102,9 @@ class EntityWorld final : public platform::EntitySystem {
     double equiv = 0, prev_equiv = 0;
     double total = 0;  // main-path metres from the path's origin, laps included
     bool placed = false;
-    unsigned serial = 0;  // changes whenever the mover is placed
-    std::vector<std::uint8_t> inside;
+    unsigned serial = 0;               // changes whenever the mover is placed
+    std::vector<std::uint8_t> inside;  // by trigger
+    std::vector<int> inside_list;      // the same, as a list
   };
 
   struct Slot {
@@ -185,6 +186,9 @@ class EntityWorld final : public platform::EntitySystem {
                       (t.a + length <= hi && t.b + length >= lo));
   }
   void TriggerEvent(int mover, int trigger, bool enter);
+  static void AddInside(Mover& m, int trigger);
+  static void RemoveInside(Mover& m, int trigger);
+  void BuildBuckets();
   void WipeOut(int mover);
   void Hit(int projectile, int car);
   int CarAhead(int car, double max_distance) const;
@@ -199,6 +203,10 @@ class EntityWorld final : public platform::EntitySystem {
   std::vector<int> car_order_;
   std::vector<platform::EntityHandle> car_handles_;
   std::vector<Trigger> triggers_;
+  // Per path, the triggers whose span meets each stretch of kBucket metres.
+  std::vector<std::vector<std::vector<int>>> buckets_;
+  std::vector<std::uint32_t> seen_;
+  std::uint32_t stamp_ = 0;
   std::vector<Wire> wires_;
   std::vector<RunningGraph> graphs_;
   std::vector<std::string> problems_;

@@ -25,7 +25,8 @@ void EntityBehaviour::Input(std::string_view method, const platform::PortValue& 
 }
 
 platform::PropertyTable& EntityBehaviour::Properties() {
-  return *game_.entity_system.Properties(m_object);
+  platform::PropertyTable* p = game_.entity_system.Properties(m_object);
+  return p != nullptr ? *p : gone_;
 }
 
 bool EntityBehaviour::AreaEnabled() const {

@@ -45,6 +45,7 @@ class EntityBehaviour : public platform::EntityScript {
   bool AreaEnabled() const;
   void SetEnable(bool enabled);
   void SetTriggerOnce(bool once);
+  // The entity's properties; an empty table once the entity is gone.
   platform::PropertyTable& Properties();
 
   platform::EntityHandle m_object;
@@ -53,6 +54,9 @@ class EntityBehaviour : public platform::EntityScript {
 
  protected:
   Game& game_;
+
+ private:
+  platform::PropertyTable gone_;
 };
 
 // The behaviour bound to an entity, as its own type; nothing when it has another.

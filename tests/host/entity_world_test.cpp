@@ -184,6 +184,26 @@ TEST(EntityWorld, ProjectilesNeverHitTheirShooter) {
   EXPECT_TRUE(f.world().Projectiles().empty());
 }
 
+TEST(EntityWorld, ProjectilesPassAreasButTouchNoPickUps) {
+  SceneFixture f(0);
+  json scene = SquareScene();
+  scene["entities"].push_back({{"name", "coin"}, {"behaviour", "test_pickup"}, {"at", 150}});
+  scene["entities"].push_back({{"name", "gate"}, {"behaviour", "test_area"}, {"at", 160}});
+  f.LoadJson(scene);
+  f.StartRace();
+  f.Frames(60);
+  // Stop the player before both, then fire past them.
+  host::CarModel& player = f.CarOf("Player");
+  ASSERT_LT(f.world().PathDistance(f.Named("Player")), 140);
+  f.log.clear();
+  ASSERT_TRUE(player.FireItem(5));
+  player.Stop();
+  f.Frames(60 * 3);
+  EXPECT_TRUE(Matching(f.log, "coin ").empty());
+  EXPECT_EQ(Matching(f.log, "gate "),
+            (std::vector<std::string>{"gate enter tuoluo", "gate leave tuoluo"}));
+}
+
 TEST(EntityWorld, AShieldTakesOneHitAndTheRefusalIsScriptable) {
   SceneFixture f(1);
   f.LoadJson(SquareScene());
