@@ -3,6 +3,8 @@
 // along its path with a small kinematic model. The top speed follows the base
 // maximum wheel speed (WHEEL_MAX_ANGULAR), the acceleration POWER_INCREMENT and
 // the speed kept through curves TURN_MAX, so a better car or a higher level is faster.
+// Speed changes act through the ratio operations; entity messages to a car are
+// only recorded. A stun keeps 30 % of the speed, a shield takes the next hit.
 
 #include <array>
 #include <string>

@@ -207,7 +207,7 @@ TEST(EntityWorld, ProjectilesPassAreasButTouchNoPickUps) {
 TEST(EntityWorld, AShieldTakesOneHitAndTheRefusalIsScriptable) {
   SceneFixture f(1);
   f.LoadJson(SquareScene());
-  f.CarOf("Player");  // no car before the graph's Init
+  EXPECT_TRUE(f.world().cars().empty());  // cars come with the graph's Init
   f.StartRace();
   host::CarModel& player = f.CarOf("Player");
   host::CarModel& ai = f.CarOf("AI1");
@@ -239,6 +239,51 @@ TEST(EntityWorld, NitroReportsItsSpeedChangeAndRaisesTheRatio) {
   EXPECT_GT(player.Speed(), before);
   player.SetSpeedChangeTime(5);  // as a boost pad does
   EXPECT_EQ(f.CarScriptOf("Player").speed_change, 8);
+  f.game().entity_system.SendEntityMessage(1006, "1.3", f.Named("Player"), 150, 0);
+  EXPECT_EQ(f.bridge().record().Lines().back(), "message 1006 1.3 Player 150 0");
+}
+
+TEST(EntityWorld, PhysicsParametersByNameAndDriftMarksInCurves) {
+  EXPECT_EQ(platform::CarPhysicsId("TURN_MAX"), 16);
+  EXPECT_EQ(platform::CarPhysicsId("WHEEL_MAX_ANGULAR"), 27);
+  EXPECT_EQ(platform::CarPhysicsId("CAR_PARAM_MAX"), std::nullopt);
+  EXPECT_EQ(platform::CarPhysicsId("turn_max"), std::nullopt);
+  EXPECT_EQ(platform::kCarPhysicsNames[platform::POWER_INCREMENT], "POWER_INCREMENT");
+
+  SceneFixture f(1);
+  ASSERT_TRUE(f.Load("t2"));
+  f.StartRace();
+  host::CarModel& player = f.CarOf("Player");
+  host::CarModel& ai = f.CarOf("AI1");
+  EXPECT_EQ(player.PhysicsParam(platform::POWER_INCREMENT), 780);
+  ai.EnableDrift(false);
+  int player_marks = 0, ai_marks = 0, straight = 0;
+  for (int i = 0; i < 60 * 40; ++i) {
+    f.Frames(1);
+    player_marks += player.IsDrifting();
+    ai_marks += ai.IsDrifting();
+    straight += !player.IsDrifting();
+  }
+  EXPECT_GT(player_marks, 0);
+  EXPECT_GT(straight, player_marks);  // only in the curves
+  EXPECT_EQ(ai_marks, 0);
+}
+
+TEST(EntityWorld, TheHostLoadsTheSceneTheShellIsAskedForAndEndsIt) {
+  SceneFixture f(0);
+  f.game().bridge.StartLoading("scene/levels/t4/t4.lv");
+  EXPECT_EQ(f.world().scene(), nullptr);  // between frames, not inside the request
+  f.Frames(1);
+  ASSERT_NE(f.world().scene(), nullptr);
+  EXPECT_EQ(f.world().scene()->scene, "scene/levels/t4/t4.lv");
+  EXPECT_TRUE(f.Named("level"));
+  f.world().StartEventGraph("eventgraph/level3.xml");
+  f.Frames(2);
+  EXPECT_EQ(f.world().cars().size(), 1u);
+  f.game().bridge.EndLevel();
+  f.Frames(1);
+  EXPECT_EQ(f.world().scene(), nullptr);
+  EXPECT_FALSE(f.Named("Player"));
 }
 
 TEST(EntityWorld, AnimationMarksReachTheDeclaredMethods) {
