@@ -15,6 +15,9 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }
 
+// GCC pairs the inlined malloc and free across these and warns of a mismatch that is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -200,15 +203,20 @@ struct Race {
     r.Register("car", [&g] { return std::make_unique<RacingCar>(g); });
     r.Register("startpoint", [&g] { return std::make_unique<StartPoint>(g); });
     r.Register("level", [&g] { return std::make_unique<Level>(g); });
+    Begin();
+    // Past the race begin and long enough for the projectile pool to settle.
+    for (int i = 0; i < 60 * 60; ++i)
+      host.Frame(1.0 / 60);
+  }
+  // Loads the scene afresh and runs its graph's first frame, which makes the cars.
+  void Begin() {
+    Game& g = host.game();
     host.LoadScene("scene/levels/t6/t6.lv");
     auto* level = race::BehaviourOf<Level>(g.entity_system, g.entity_system.Find("level"));
     host.world().StartEventGraph("eventgraph/level.xml");
     host.Frame(1.0 / 60);
     for (int i = 0; i < 8; ++i)
       level->cars_[i] = host.world().cars()[static_cast<std::size_t>(i)];
-    // Past the race begin and long enough for the projectile pool to settle.
-    for (int i = 0; i < 60 * 60; ++i)
-      host.Frame(1.0 / 60);
   }
   std::filesystem::path dir;
   host::HeadlessClock clock;
@@ -229,6 +237,21 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["projectiles"] = static_cast<double>(race.host.world().Projectiles().size());
 }
 BENCHMARK(BM_RaceFrame);
+
+// A whole race: the intro and three laps of the longest scene, about 110 s at 60 frames a
+// second; "realtime" is simulated seconds per second.
+void BM_WholeRace(benchmark::State& state) {
+  Race race;
+  constexpr int kFrames = 60 * 110;
+  for (auto _ : state) {
+    race.Begin();
+    for (int i = 0; i < kFrames; ++i)
+      race.host.Frame(1.0 / 60);
+  }
+  state.counters["realtime"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
