@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -39,6 +40,20 @@ TEST(TrackScene, EveryCityLoadsWithItsLayoutsAndTrack) {
     EXPECT_GT(coins, 0);
     EXPECT_GT(pads, 0);
     EXPECT_EQ(scene.entities.front().behaviour, "level");
+    // A car stood on its start point must not already be in an area or on a pick-up.
+    const double length = scene.paths.front().path.length();
+    for (const host::SceneEntity& start : scene.entities) {
+      if (start.behaviour != "startpoint") continue;
+      for (const host::SceneEntity& e : scene.entities) {
+        if (e.path != 0 || e.area_width > 0 || e.behaviour == "startpoint" ||
+            e.behaviour == "level" || e.behaviour == "finish_line" ||
+            e.behaviour == "carmodelposition")
+          continue;
+        const double reach = e.length > 0 ? 0 : 1.5;
+        const double into = std::fmod(start.at - (e.at - reach) + length, length);
+        EXPECT_GT(into, e.length + 2 * reach) << start.name << " stands in " << e.name;
+      }
+    }
   }
 }
 
