@@ -27,6 +27,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterHostCommands(t);
     RegisterSaveCommands(t);
     RegisterCheckCommands(t);
+    RegisterSceneCommands(t);
     return t;
   }();
   return table;

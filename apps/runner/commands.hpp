@@ -13,6 +13,7 @@ using CommandTable = std::map<std::string, Command>;
 void RegisterHostCommands(CommandTable& table);   // channel, clock, seed, random, frames, wait
 void RegisterSaveCommands(CommandTable& table);   // save, reload, show save, expect save
 void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record
+void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 
 // "show WHAT ..." and "expect WHAT ..." are dispatched to these by their second word.
 using SubCommands = std::map<std::string, CommandHandler>;
