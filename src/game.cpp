@@ -21,13 +21,9 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
   return std::nullopt;
 }
 
-void Game::Update(double dt) {
-  (void)dt;
-}
+void Game::Update(double dt) { (void)dt; }
 
-std::vector<const state::SavedState*> Game::SaveOrder() const {
-  return {};
-}
+std::vector<const state::SavedState*> Game::SaveOrder() const { return {}; }
 
 void Game::LoadAfterPlayerData(const state::SaveReader& in) {
   playerdata.m_nowtime = clock.LocalMidnight(clock.Now());

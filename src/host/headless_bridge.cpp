@@ -11,9 +11,7 @@ using core::NumberText;
 
 namespace {
 
-std::string Flag(bool b) {
-  return b ? "true" : "false";
-}
+std::string Flag(bool b) { return b ? "true" : "false"; }
 
 std::optional<std::string> CheckWithExports(const platform::SaveTable& table, const void* ctx) {
   return static_cast<const platform::GameExports*>(ctx)->CheckSave(table);
@@ -22,9 +20,7 @@ std::optional<std::string> CheckWithExports(const platform::SaveTable& table, co
 }  // namespace
 
 // Showcase and camera: recorded only.
-void RecordingShowcase::Show(bool visible) {
-  record_.Add("showcase Show " + Flag(visible));
-}
+void RecordingShowcase::Show(bool visible) { record_.Add("showcase Show " + Flag(visible)); }
 void RecordingShowcase::SetMode(std::string_view model, double height, int kind) {
   record_.Add("showcase SetMode " + std::string(model) + " " + NumberText(height) + " " +
               std::to_string(kind));
@@ -32,9 +28,7 @@ void RecordingShowcase::SetMode(std::string_view model, double height, int kind)
 void RecordingShowcase::SetPainting(int part, std::string_view skin) {
   record_.Add("showcase SetPainting " + std::to_string(part) + " " + std::string(skin));
 }
-void RecordingShowcase::MoveCamera() {
-  record_.Add("showcase MoveCamera");
-}
+void RecordingShowcase::MoveCamera() { record_.Add("showcase MoveCamera"); }
 void RecordingShowcase::ModeRotate(double ratio) {
   record_.Add("showcase ModeRotate " + NumberText(ratio));
 }
@@ -115,10 +109,10 @@ void HeadlessBridge::Load() {
   record_.Add("Load");
   if (exports_ == nullptr) return;
   SaveFile::ReadResult result = save_file_.Read(&CheckWithExports, exports_);
-  for (auto& problem : result.problems)
-    Problem("damaged save: " + problem);
+  for (auto& problem : result.problems) Problem("damaged save: " + problem);
   if (!result.table) return;
-  if (result.from_backup) record_.Add("loaded the backup " + save_file_.BackupPath().string());
+  if (result.from_backup)
+    record_.Add("loaded the backup " + save_file_.BackupPath().string());
   exports_->Load(*result.table);
 }
 
@@ -141,12 +135,8 @@ double HeadlessBridge::RandUniform() {
   return generator_.Uniform();
 }
 
-void HeadlessBridge::Pause() {
-  record_.Add("Pause");
-}
-void HeadlessBridge::Resume() {
-  record_.Add("Resume");
-}
+void HeadlessBridge::Pause() { record_.Add("Pause"); }
+void HeadlessBridge::Resume() { record_.Add("Resume"); }
 
 void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {
   record_.Add("PlayMusic " + std::string(path) + " " + Flag(loop));
@@ -155,9 +145,7 @@ platform::SoundHandle HeadlessBridge::PlaySound(std::string_view path, bool loop
   record_.Add("PlaySound " + std::string(path) + " " + Flag(loop));
   return next_sound_++;
 }
-void HeadlessBridge::StopMusic() {
-  record_.Add("StopMusic");
-}
+void HeadlessBridge::StopMusic() { record_.Add("StopMusic"); }
 void HeadlessBridge::StopSound(platform::SoundHandle handle) {
   record_.Add("StopSound " + std::to_string(handle));
 }
@@ -178,14 +166,13 @@ void HeadlessBridge::EventNotice(std::string_view name) {
 void HeadlessBridge::EventNoticeEx(std::string_view name, std::string_view detail) {
   record_.Add("EventNoticeEx " + std::string(name) + " " + std::string(detail));
 }
-void HeadlessBridge::EventNoticeLevel(std::string_view level_key, std::string_view text, int kind) {
+void HeadlessBridge::EventNoticeLevel(std::string_view level_key, std::string_view text,
+                                      int kind) {
   record_.Add("EventNoticeLevel " + std::string(level_key) + " \"" + std::string(text) + "\" " +
               std::to_string(kind));
 }
 
-void HeadlessBridge::RequestRaceInfoByValtorn() {
-  record_.Add("RequestRaceInfoByValtorn");
-}
+void HeadlessBridge::RequestRaceInfoByValtorn() { record_.Add("RequestRaceInfoByValtorn"); }
 void HeadlessBridge::RequestRaceLeaderboardByValtorn(std::string_view race_key) {
   record_.Add("RequestRaceLeaderboardByValtorn " + std::string(race_key));
 }
@@ -201,30 +188,16 @@ void HeadlessBridge::UploadFestivalByValtorn(int prize_slot, std::string_view ra
               std::string(race_key) + " \"" + std::string(text) + "\"");
 }
 
-void HeadlessBridge::EnableAd(bool enabled) {
-  record_.Add("EnableAd " + Flag(enabled));
-}
-int HeadlessBridge::GetMoreGameCount() {
-  return more_game_count;
-}
-void HeadlessBridge::RefreshMoreGameInfo() {
-  record_.Add("RefreshMoreGameInfo");
-}
-void HeadlessBridge::RefreshBannerInfo() {
-  record_.Add("RefreshBannerInfo");
-}
+void HeadlessBridge::EnableAd(bool enabled) { record_.Add("EnableAd " + Flag(enabled)); }
+int HeadlessBridge::GetMoreGameCount() { return more_game_count; }
+void HeadlessBridge::RefreshMoreGameInfo() { record_.Add("RefreshMoreGameInfo"); }
+void HeadlessBridge::RefreshBannerInfo() { record_.Add("RefreshBannerInfo"); }
 void HeadlessBridge::OpenGameInstall(int slot) {
   record_.Add("OpenGameInstall " + std::to_string(slot));
 }
-bool HeadlessBridge::IsShowQQ() {
-  return show_qq;
-}
-bool HeadlessBridge::IsShowLuck() {
-  return show_luck;
-}
-bool HeadlessBridge::IsHavePromotion() {
-  return have_promotion;
-}
+bool HeadlessBridge::IsShowQQ() { return show_qq; }
+bool HeadlessBridge::IsShowLuck() { return show_luck; }
+bool HeadlessBridge::IsHavePromotion() { return have_promotion; }
 double HeadlessBridge::QueryPromotion(std::string_view section, std::string_view key) {
   auto it = promotions.find({std::string(section), std::string(key)});
   return it == promotions.end() ? 0 : it->second;
@@ -234,12 +207,8 @@ void HeadlessBridge::StartLoading(std::string_view scene_path) {
   record_.Add("StartLoading " + std::string(scene_path));
   scene_request_ = std::string(scene_path);
 }
-int HeadlessBridge::GetLoadingStep() {
-  return loading_step;
-}
-void HeadlessBridge::EndLoading() {
-  record_.Add("EndLoading");
-}
+int HeadlessBridge::GetLoadingStep() { return loading_step; }
+void HeadlessBridge::EndLoading() { record_.Add("EndLoading"); }
 void HeadlessBridge::SetGoldModel(int coin_look) {
   record_.Add("SetGoldModel " + std::to_string(coin_look));
 }
@@ -254,11 +223,7 @@ void HeadlessBridge::EndLevel() {
   end_level_ = true;
 }
 
-std::string HeadlessBridge::GetPlayerName() {
-  return player_name_;
-}
-double HeadlessBridge::GetPlayerID() {
-  return player_id_;
-}
+std::string HeadlessBridge::GetPlayerName() { return player_name_; }
+double HeadlessBridge::GetPlayerID() { return player_id_; }
 
 }  // namespace host

@@ -21,8 +21,7 @@ class HeadlessClock final : public platform::Clock {
   void Set(double epoch) { now_ = epoch; }
   void Advance(double seconds) { now_ += seconds; }
   void SetUtcOffset(int seconds) { offset_ = seconds; }
-  // Daylight saving: from start (inclusive) to end (exclusive), local time runs extra seconds
-  // ahead.
+  // Daylight saving: from start (inclusive) to end (exclusive), local time runs extra seconds ahead.
   void SetDaylightSaving(double start, double end, int extra_seconds = 3600) {
     dst_ = Dst{start, end, extra_seconds};
   }

@@ -20,9 +20,7 @@ SaveFile::SaveFile(fs::path dir)
       backup_(dir_ / "save.json.bak"),
       temp_(dir_ / "save.json.tmp") {}
 
-bool SaveFile::Exists() const {
-  return fs::exists(main_) || fs::exists(backup_);
-}
+bool SaveFile::Exists() const { return fs::exists(main_) || fs::exists(backup_); }
 
 std::string SaveFile::Encode(const platform::SaveTable& table) {
   nlohmann::json out = nlohmann::json::object();
