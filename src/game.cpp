@@ -7,6 +7,7 @@ Game::Game(platform::Ports ports, data::GameData data)
     : bridge(ports.bridge),
       clock(ports.clock),
       ui(ports.ui),
+      entity_system(ports.entities),
       tables(std::move(data)),
       race_manager(*this),
       playerdata(*this),

@@ -12,6 +12,7 @@
 #include "platform/behaviour_registry.hpp"
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
+#include "race/entity_behaviour.hpp"
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
@@ -91,6 +92,7 @@ class Game final : public platform::GameExports {
   platform::UiSystem& ui;
   // Layout behaviour names -> the objects (pages) or makers (controls) that drive nodes.
   platform::BehaviourRegistry behaviours;
+  platform::EntitySystem& entity_system;
   data::GameData tables;
   core::Log log;
   core::StringList string_list;
@@ -108,6 +110,8 @@ class Game final : public platform::GameExports {
   // The revive page's handler for a watched video; set when that page exists.
   std::function<void()> on_revive_video;
 
+  // The behaviours the engine binds to scene entities and cars, by name.
+  race::EntityBehaviourRegistry entity_behaviours;
   race::RaceManager race_manager;
   state::PlayerData playerdata;
   state::ItemInventory Prop;

@@ -28,6 +28,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterSaveCommands(t);
     RegisterCheckCommands(t);
     RegisterUiCommands(t);
+    RegisterSceneCommands(t);
     return t;
   }();
   return table;

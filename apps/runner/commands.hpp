@@ -14,6 +14,7 @@ void RegisterHostCommands(CommandTable& table);   // channel, clock, seed, rando
 void RegisterSaveCommands(CommandTable& table);   // save, reload, show save, expect save
 void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record
 void RegisterUiCommands(CommandTable& table);     // open, close, tap, touch, drag, key, pages
+void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 
 // "show WHAT ..." and "expect WHAT ..." are dispatched to these by their second word.
 using SubCommands = std::map<std::string, CommandHandler>;

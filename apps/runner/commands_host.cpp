@@ -51,6 +51,7 @@ void RegisterHostCommands(CommandTable& t) {
                  const auto n = static_cast<unsigned long long>(ParseInt(a[1], "the seed"));
                  s.host().bridge().Seed(n);
                  s.game().rng.Seed(n);
+                 s.host().world().Seed(n);
                }};
   t["random"] = {"random R...", [](Session& s, const Args& a) {
                    Need(a, 2, 1000, "random R...");

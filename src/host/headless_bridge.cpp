@@ -1,5 +1,6 @@
 #include "host/headless_bridge.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/format.hpp"
@@ -53,23 +54,41 @@ void RecordingShowcase::ActiveObject(int object_index) {
 void RecordingCamera::AddProfiles(std::string_view profile_file) {
   record_.Add("camera AddProfiles " + std::string(profile_file));
 }
+void RecordingCamera::AddProfiles(const platform::CameraProfileTable& table) {
+  for (const platform::CameraProfile& p : table.profiles) {
+    record_.Add("camera AddProfile " + p.name + " " + p.type);
+    if (!HasProfile(p.name)) profiles_.push_back(p.name);
+  }
+}
+bool RecordingCamera::HasProfile(std::string_view name) const {
+  return std::find(profiles_.begin(), profiles_.end(), name) != profiles_.end();
+}
 void RecordingCamera::ActiveProfile(std::string_view name, double time) {
   record_.Add("camera ActiveProfile " + std::string(name) + " " + NumberText(time));
+  if (!profiles_.empty() && !HasProfile(name))
+    record_.Add("problem camera profile " + std::string(name) + " was never added");
+  active_ = name;
 }
 void RecordingCamera::AddTarget(platform::EntityHandle target) {
   record_.Add("camera AddTarget " + std::to_string(target.id));
+  targets_.push_back(target);
 }
 void RecordingCamera::ClearTarget() {
   record_.Add("camera ClearTarget");
+  targets_.clear();
 }
 void RecordingCamera::ClearProfile() {
   record_.Add("camera ClearProfile");
+  profiles_.clear();
+  active_.clear();
 }
 void RecordingCamera::EnableTargetUp(bool enabled) {
   record_.Add("camera EnableTargetUp " + Flag(enabled));
+  target_up_ = enabled;
 }
 void RecordingCamera::FreezeCamera(bool frozen) {
   record_.Add("camera FreezeCamera " + Flag(frozen));
+  frozen_ = frozen;
 }
 
 HeadlessBridge::HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed)
@@ -234,6 +253,7 @@ double HeadlessBridge::QueryPromotion(std::string_view section, std::string_view
 
 void HeadlessBridge::StartLoading(std::string_view scene_path) {
   record_.Add("StartLoading " + std::string(scene_path));
+  scene_request_ = std::string(scene_path);
 }
 int HeadlessBridge::GetLoadingStep() {
   return loading_step;
@@ -252,6 +272,7 @@ void HeadlessBridge::SetPlayer(platform::EntityHandle car) {
 }
 void HeadlessBridge::EndLevel() {
   record_.Add("EndLevel");
+  end_level_ = true;
 }
 
 std::string HeadlessBridge::GetPlayerName() {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/random.hpp"
@@ -39,6 +41,8 @@ class RecordingCamera final : public platform::RaceCamera {
  public:
   explicit RecordingCamera(Record& record) : record_(record) {}
   void AddProfiles(std::string_view profile_file) override;
+  // Records each profile added; activating one never added is recorded as a problem.
+  void AddProfiles(const platform::CameraProfileTable& table) override;
   void ActiveProfile(std::string_view name, double time) override;
   void AddTarget(platform::EntityHandle target) override;
   void ClearTarget() override;
@@ -46,8 +50,19 @@ class RecordingCamera final : public platform::RaceCamera {
   void EnableTargetUp(bool enabled) override;
   void FreezeCamera(bool frozen) override;
 
+  // The camera's state, for tests.
+  const std::string& active_profile() const { return active_; }
+  bool frozen() const { return frozen_; }
+  bool target_up() const { return target_up_; }
+  const std::vector<platform::EntityHandle>& targets() const { return targets_; }
+  bool HasProfile(std::string_view name) const;
+
  private:
   Record& record_;
+  std::vector<std::string> profiles_;
+  std::vector<platform::EntityHandle> targets_;
+  std::string active_;
+  bool frozen_ = false, target_up_ = false;
 };
 
 class HeadlessBridge final : public platform::Bridge, private platform::UserData {
@@ -77,11 +92,16 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   }
 
   Record& record() { return record_; }
+  RecordingCamera& camera() { return camera_; }
   SaveFile& save_file() { return save_file_; }
   // Problems met while loading or saving (damaged files, failed writes), each naming the file.
   const std::vector<std::string>& problems() const { return problems_; }
   const std::string& channel() const { return channel_; }
   double game_time = 0;  // advanced by the host's pump
+
+  // The race scene the logic asked for and whether it ended the level, for the host's pump.
+  std::optional<std::string> TakeSceneRequest() { return std::exchange(scene_request_, {}); }
+  bool TakeEndLevel() { return std::exchange(end_level_, false); }
 
   // platform::Bridge
   void Save() override;
@@ -153,6 +173,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::string player_name_ = "Player";
   double player_id_ = 0;
   bool video_ready_ = false;
+  std::optional<std::string> scene_request_;
+  bool end_level_ = false;
   int next_sound_ = 1;
 };
 

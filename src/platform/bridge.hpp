@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/camera_profile.hpp"
 #include "platform/entity_handle.hpp"
 #include "platform/net_value.hpp"
 
@@ -39,6 +40,7 @@ class RaceCamera {
  public:
   virtual ~RaceCamera() = default;
   virtual void AddProfiles(std::string_view profile_file) = 0;
+  virtual void AddProfiles(const CameraProfileTable& table) = 0;
   virtual void ActiveProfile(std::string_view name, double time) = 0;
   virtual void AddTarget(EntityHandle target) = 0;
   virtual void ClearTarget() = 0;

@@ -4,6 +4,7 @@
 #include "platform/bridge.hpp"
 #include "platform/clock.hpp"
 #include "platform/ui_system.hpp"
+#include "platform/entity_system.hpp"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ struct Ports {
   Bridge& bridge;
   Clock& clock;
   UiSystem& ui;
+  EntitySystem& entities;
 };
 
 }  // namespace platform

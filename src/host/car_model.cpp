@@ -1,0 +1,143 @@
+#include "host/car_model.hpp"
+
+#include <algorithm>
+
+#include "host/entity_world.hpp"
+
+namespace host {
+
+namespace {
+
+// Metres a second of top speed per unit of base maximum wheel speed (90 gives 27 m/s).
+constexpr double kSpeedPerWheel = 0.3;
+// Metres a second squared per unit of POWER_INCREMENT (780 gives 7.8).
+constexpr double kAccelPerPower = 0.01;
+constexpr double kBrake = 15;
+constexpr double kStunKeep = 0.3;
+constexpr double kSteerRate = 4;  // lane metres a second at full steering
+constexpr double kMaxLane = 6;
+
+}  // namespace
+
+CarModel::CarModel(EntityWorld& world, platform::EntityHandle self, bool player)
+    : world_(world), self_(self), player_(player) {}
+
+void CarModel::SetPhysicsParam(int id, double value) {
+  if (id >= 0 && id < platform::CAR_PARAM_MAX) params_[static_cast<std::size_t>(id)] = value;
+}
+
+double CarModel::PhysicsParam(int id) const {
+  if (id < 0 || id >= platform::CAR_PARAM_MAX) return 0;
+  return params_[static_cast<std::size_t>(id)];
+}
+
+void CarModel::SetShadowEffect(std::string_view file, double sx, double sy, double sz) {
+  setup_.shadow = file;
+  setup_.shadow_scale = {sx, sy, sz};
+}
+
+double CarModel::TopSpeed() const {
+  const double wheel =
+      base_max_wheel_speed_ > 0 ? base_max_wheel_speed_ : params_[platform::WHEEL_MAX_ANGULAR];
+  return wheel * kSpeedPerWheel;
+}
+
+double CarModel::Acceleration() const {
+  return params_[platform::POWER_INCREMENT] * kAccelPerPower;
+}
+
+double CarModel::Drive(double dt, double curvature, double noise) {
+  if (paused_) return 0;
+  if (shield_time_ > 0) shield_time_ = std::max(0.0, shield_time_ - dt);
+  if (transform_time_ > 0) transform_time_ = std::max(0.0, transform_time_ - dt);
+  if (!moving()) {
+    speed_ = 0;
+    return 0;
+  }
+  // Cars with more steering keep more of their speed through curves.
+  const double turn = std::max(0.05, params_[platform::TURN_MAX]);
+  const double corner = 1 - std::min(0.35, curvature * 1.5 / turn);
+  double target = TopSpeed() * speed_up_ * speed_down_ * corner * noise;
+  if (transforming()) target *= 1 + transform_speed_ / 200;
+  if (stunned_) target *= kStunKeep;
+  if (speed_ < target)
+    speed_ = std::min(target, speed_ + Acceleration() * speed_up_ * dt);
+  else
+    speed_ = std::max(target, speed_ - kBrake * dt);
+  if (!autopilot_) lane_ = std::clamp(lane_ + steer_ * kSteerRate * dt, -kMaxLane, kMaxLane);
+  return speed_ * dt;
+}
+
+void CarModel::SetPosition(const core::Vector3& position) {
+  world_.PlaceCar(self_, position);
+}
+
+core::Vector3 CarModel::Position() const {
+  return world_.PositionOf(self_);
+}
+
+core::Vector3 CarModel::Forward() const {
+  return world_.Forward(self_);
+}
+
+void CarModel::Adjust() {
+  speed_ = 0;
+  lane_ = std::clamp(lane_, -kMaxLane, kMaxLane);
+}
+
+void CarModel::StartRace() {
+  racing_ = true;
+  stopped_ = false;
+}
+
+void CarModel::Stop() {
+  stopped_ = true;
+  speed_ = 0;
+}
+
+double CarModel::RaceProgress() const {
+  return world_.ProgressOf(self_);
+}
+
+bool CarModel::FireItem(int item_id) {
+  if (refuse_fires_ != 0) {
+    if (refuse_fires_ > 0) --refuse_fires_;
+    return false;
+  }
+  if (!moving() || disqualified_) return false;
+  return world_.FireItem(self_, item_id);
+}
+
+void CarModel::SetSpeedChangeTime(double seconds) {
+  world_.ReportSpeedChange(self_, seconds);
+}
+
+void CarModel::WheelEffect(int effect_id, bool on) {
+  auto it = std::find(wheel_effects_.begin(), wheel_effects_.end(), effect_id);
+  if (on && it == wheel_effects_.end()) wheel_effects_.push_back(effect_id);
+  if (!on && it != wheel_effects_.end()) wheel_effects_.erase(it);
+}
+
+void CarModel::Transform(std::string_view model, double attack, double duration, double speed) {
+  setup_.transform_model = model;
+  transform_attack_ = attack;
+  transform_time_ = duration;
+  transform_speed_ = speed;
+}
+
+void CarModel::SetAnimParam(std::string_view name, double value) {
+  for (auto& [key, old] : anim_params_)
+    if (key == name) {
+      old = value;
+      return;
+    }
+  anim_params_.emplace_back(std::string(name), value);
+}
+
+bool CarModel::TakeShield() {
+  if (shield_time_ <= 0) return false;
+  shield_time_ = 0;
+  return true;
+}
+
+}  // namespace host

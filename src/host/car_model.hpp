@@ -1,0 +1,143 @@
+#pragma once
+// The headless car component: holds what the logic sets on a car and drives it
+// along its path with a small kinematic model. The top speed follows the base
+// maximum wheel speed (WHEEL_MAX_ANGULAR), the acceleration POWER_INCREMENT and
+// the speed kept through curves TURN_MAX, so a better car or a higher level is faster.
+// Speed changes act through the ratio operations; entity messages to a car are
+// only recorded. A stun keeps 30 % of the speed, a shield takes the next hit.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/car_component.hpp"
+#include "platform/entity_handle.hpp"
+
+namespace host {
+
+class EntityWorld;
+
+class CarModel final : public platform::CarComponent {
+ public:
+  CarModel(EntityWorld& world, platform::EntityHandle self, bool player);
+
+  // What the logic set, for tests and the runner.
+  struct Setup {
+    std::string model, engine_sound, reflection, paint, shadow, transform_model;
+    int sub_object = -1, collision_class = 0;
+    double ai_future_time = 0, ground_height = 0;
+    std::array<double, 3> shadow_scale{};
+    bool collision = false, wheels_hidden = false, tilt = false;
+  };
+  const Setup& setup() const { return setup_; }
+
+  // Scripting: the next n FireItem calls are refused (-1: every one).
+  void RefuseFire(int n) { refuse_fires_ = n; }
+  bool racing() const { return racing_; }
+  bool active() const { return active_; }
+  bool disqualified() const { return disqualified_; }
+  bool paused() const { return paused_; }
+  bool moving() const { return racing_ && active_ && !hidden_ && !paused_ && !stopped_; }
+  double shield_time() const { return shield_time_; }
+  double speed_up_ratio() const { return speed_up_; }
+  double speed_down_ratio() const { return speed_down_; }
+  bool stunned() const { return stunned_; }
+  bool loop_driving() const { return loop_driving_; }
+  bool transforming() const { return transform_time_ > 0; }
+  double lane() const { return lane_; }
+  double TopSpeed() const;
+  double Acceleration() const;
+
+  // The world's side: one step of driving; returns the metres moved.
+  double Drive(double dt, double curvature, double noise);
+  void SetPlace(int place) { place_ = place; }
+  void SetLane(double lane) { lane_ = lane; }
+  void SetDrifting(bool drifting) { drifting_ = drifting; }
+  void Knock(double keep) { speed_ *= keep; }
+  bool TakeShield();  // a shield absorbs one hit
+  void Shield(double seconds) { shield_time_ = seconds; }
+
+  // platform::CarComponent
+  bool IsPlayer() const override { return player_; }
+  void ActiveObject(bool active) override { active_ = active; }
+  void LoadModel(std::string_view file) override { setup_.model = file; }
+  void ShowSubObject(int index) override { setup_.sub_object = index; }
+  void SetCollisionResponse(int response_class) override {
+    setup_.collision_class = response_class;
+  }
+  void EnableCollision(bool on) override { setup_.collision = on; }
+  void SetPhysicsParam(int id, double value) override;
+  double PhysicsParam(int id) const override;
+  void SetBaseMaxWheelSpeed(double value) override { base_max_wheel_speed_ = value; }
+  void HideWheels(bool hidden) override { setup_.wheels_hidden = hidden; }
+  void SetShadowEffect(std::string_view file, double sx, double sy, double sz) override;
+  void PrepareTransformModel(std::string_view file) override { setup_.transform_model = file; }
+  void SetEngineSound(std::string_view file) override { setup_.engine_sound = file; }
+  void SetAiFutureTime(double seconds) override { setup_.ai_future_time = seconds; }
+  void SetReflectionTexture(std::string_view file) override { setup_.reflection = file; }
+  void SetPaintTexture(std::string_view file) override { setup_.paint = file; }
+  void SetTiltSteering(bool on) override { setup_.tilt = on; }
+
+  void SetPosition(const core::Vector3& position) override;
+  void SetForward(const core::Vector3& forward) override { forward_ = forward; }
+  core::Vector3 Position() const override;
+  core::Vector3 Forward() const override;
+  void Adjust() override;
+  void StandOnGround(double height) override { setup_.ground_height = height; }
+
+  void Start() override { started_ = true; }
+  void EngineOn() override { engine_on_ = true; }
+  void StartRace() override;
+  void SetAutopilot(bool on) override { autopilot_ = on; }
+  void Steer(double direction) override { steer_ = direction; }
+  int Place() const override { return place_; }
+  double RaceProgress() const override;
+  double Speed() const override { return speed_; }
+  bool IsHidden() const override { return hidden_; }
+  void HideModel(bool hidden) override { hidden_ = hidden; }
+  void Stop() override;
+  void Pause(bool paused) override { paused_ = paused; }
+  void Disqualify(bool on) override { disqualified_ = on; }
+
+  bool FireItem(int item_id) override;
+  void SetSpeedUpRatio(double ratio) override { speed_up_ = ratio; }
+  void SetSpeedChangeTime(double seconds) override;
+  void SetSpeedDownRatio(double ratio) override { speed_down_ = ratio; }
+  bool IsDrifting() const override { return drifting_; }
+  void EnableDrift(bool on) override { drift_enabled_ = on; }
+  void WheelEffect(int effect_id, bool on) override;
+  void SetLoopDriving(bool on) override { loop_driving_ = on; }
+
+  void StunEffect(bool on) override { stunned_ = on; }
+  void Transform(std::string_view model, double attack, double duration, double speed) override;
+  void SetAnimParam(std::string_view name, double value) override;
+  void PlayRacerAnim(int anim_id) override { racer_anim_ = anim_id; }
+
+  bool drift_enabled() const { return drift_enabled_; }
+  int racer_anim() const { return racer_anim_; }
+  double transform_attack() const { return transform_attack_; }
+  const std::vector<int>& wheel_effects() const { return wheel_effects_; }
+
+ private:
+  EntityWorld& world_;
+  platform::EntityHandle self_;
+  bool player_;
+  Setup setup_;
+  std::array<double, platform::CAR_PARAM_MAX> params_{};
+  double base_max_wheel_speed_ = 0;
+  core::Vector3 forward_{0, 0, 1};
+
+  bool active_ = true, hidden_ = false, paused_ = false, disqualified_ = false;
+  bool started_ = false, engine_on_ = false, racing_ = false, stopped_ = false;
+  bool autopilot_ = true, drift_enabled_ = true, drifting_ = false, loop_driving_ = false;
+  bool stunned_ = false;
+  double steer_ = 0, lane_ = 0, speed_ = 0;
+  double speed_up_ = 1, speed_down_ = 1;
+  double shield_time_ = 0;
+  double transform_time_ = 0, transform_attack_ = 0, transform_speed_ = 0;
+  int place_ = 1, refuse_fires_ = 0, racer_anim_ = -1;
+  std::vector<int> wheel_effects_;
+  std::vector<std::pair<std::string, double>> anim_params_;
+};
+
+}  // namespace host

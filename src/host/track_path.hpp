@@ -1,0 +1,47 @@
+#pragma once
+// A path of a track scene: a polyline that cars and projectiles follow, closed
+// for the main path. Distances are metres along the path from its first point.
+
+#include <string>
+#include <vector>
+
+#include "core/vector3.hpp"
+
+namespace host {
+
+class TrackPath {
+ public:
+  TrackPath(std::string name, std::vector<core::Vector3> points, bool closed);
+
+  const std::string& name() const { return name_; }
+  bool closed() const { return closed_; }
+  double length() const { return cumulative_.back(); }
+  const std::vector<core::Vector3>& points() const { return points_; }
+
+  // A distance wrapped into [0, length) on a closed path, clamped on an open one.
+  double Wrap(double s) const;
+  core::Vector3 PointAt(double s) const;
+  core::Vector3 TangentAt(double s) const;  // unit direction of travel
+  // Turning, in radians a metre, at the nearer vertex of the segment holding s.
+  double CurvatureAt(double s) const;
+  // The distance of the path point nearest to p, and its horizontal offset to the right.
+  double Project(const core::Vector3& p, double* lateral, double* distance2) const;
+
+ private:
+  std::size_t SegmentAt(double s) const;
+
+  std::string name_;
+  std::vector<core::Vector3> points_;  // a closed path repeats its first point at the end
+  std::vector<double> cumulative_;
+  std::vector<double> curvature_;  // per point
+  bool closed_;
+};
+
+// Right-hand horizontal normal of a direction (y is up).
+inline core::Vector3 RightOf(const core::Vector3& t) {
+  core::Vector3 r{t.z, 0, -t.x};
+  r.Normalize();
+  return r;
+}
+
+}  // namespace host
