@@ -35,7 +35,8 @@ void ClockCommand(Session& s, const Args& a) {
 }
 
 void Frames(Session& s, double count, double dt) {
-  for (long long i = 0; i < static_cast<long long>(count); ++i) s.host().Frame(dt);
+  for (long long i = 0; i < static_cast<long long>(count); ++i)
+    s.host().Frame(dt);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void RegisterCheckCommands(CommandTable& t) {
   t["show"] = {"show WHAT ...", dispatch(&ShowTargets, "show")};
   t["expect"] = {"expect WHAT ...", dispatch(&ExpectTargets, "expect")};
   ShowTargets()["record"] = [](Session& s, const Args&) {
-    for (const auto& line : s.host().bridge().record().TakeSinceMark()) s.out() << line << "\n";
+    for (const auto& line : s.host().bridge().record().TakeSinceMark())
+      s.out() << line << "\n";
   };
   ExpectTargets()["record"] = [](Session& s, const Args& a) {
     const std::string text = Rest(a, 2);

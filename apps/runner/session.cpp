@@ -12,14 +12,19 @@ namespace runner {
 
 namespace fs = std::filesystem;
 
-void Malformed(const std::string& reason) { throw ScenarioError(2, reason); }
-void ExpectFailed(const std::string& reason) { throw ScenarioError(1, reason); }
+void Malformed(const std::string& reason) {
+  throw ScenarioError(2, reason);
+}
+void ExpectFailed(const std::string& reason) {
+  throw ScenarioError(1, reason);
+}
 
 Args SplitWords(const std::string& line) {
   Args words;
   std::size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+      ++i;
     if (i >= line.size()) break;
     std::string word;
     if (line[i] == '"') {

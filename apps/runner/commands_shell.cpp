@@ -1,0 +1,74 @@
+// The shell's side: start-up, console commands, the gift-offer configuration,
+// promotion answers, and what the shell was asked.
+
+#include <ostream>
+
+#include "runner/commands.hpp"
+
+namespace runner {
+
+namespace {
+
+// Record lines of one kind of shell call, by their leading words.
+void ShowKind(Session& s, std::initializer_list<std::string_view> prefixes) {
+  for (const auto& line : s.host().bridge().record().Lines())
+    for (std::string_view p : prefixes)
+      if (line.rfind(p, 0) == 0) {
+        s.out() << line << "\n";
+        break;
+      }
+}
+
+void Shell(Session& s, const Args& a) {
+  if (a.size() < 2) Malformed("usage: shell console|zvctrl|promotion|phone ...");
+  Game& game = s.game();
+  const std::string& what = a[1];
+  if (what == "console") {
+    if (a.size() < 3 || a.size() > 4) Malformed("usage: shell console CMD [NUMBER]");
+    game.OnConsole(a[2], a.size() == 4 ? ParseNumber(a[3], "the number") : 0);
+  } else if (what == "zvctrl") {
+    // shell zvctrl [GIFTS|-] [GETFONT TOUCH POP FINGER]
+    if (a.size() != 3 && a.size() != 7)
+      Malformed("usage: shell zvctrl GIFTS|- [GETFONT TOUCH POP FINGER]");
+    std::optional<std::string_view> gifts;
+    if (a[2] != "-") gifts = a[2];
+    int v[4] = {5, 0, 0, 0};
+    if (a.size() == 7)
+      for (int i = 0; i < 4; ++i)
+        v[i] = static_cast<int>(ParseInt(a[static_cast<std::size_t>(3 + i)], "a style value"));
+    game.SetZvCtrl(gifts, v[0], v[1], v[2], v[3]);
+  } else if (what == "promotion") {
+    if (a.size() != 5) Malformed("usage: shell promotion SECTION KEY VALUE");
+    s.host().bridge().promotions[{a[2], a[3]}] = ParseNumber(a[4], "the promotion value");
+  } else if (what == "phone") {
+    // What the phone answers at start-up: channel number, carrier sub-channel, sound.
+    if (a.size() != 5 || (a[4] != "on" && a[4] != "off"))
+      Malformed("usage: shell phone CHANNELNUM SUBCHANNEL|- on|off");
+    auto& bridge = s.host().bridge();
+    bridge.phone_channel_num = a[2];
+    bridge.phone_channel_sub = a[3] == "-" ? "" : a[3];
+    bridge.phone_sound = a[4] == "on";
+  } else {
+    Malformed("unknown shell call \"" + what + "\"");
+  }
+}
+
+}  // namespace
+
+void RegisterShellCommands(CommandTable& t) {
+  t["start"] = {"start", [](Session& s, const Args& a) {
+                  if (a.size() != 1) Malformed("usage: start");
+                  s.game().GameInit();
+                  // The phone answers start-up's requests by the next frame.
+                  s.host().Frame(0);
+                }};
+  t["shell"] = {"shell console|zvctrl|promotion|phone ...", Shell};
+  ShowTargets()["requests"] = [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); };
+  ShowTargets()["analytics"] = [](Session& s, const Args&) { ShowKind(s, {"EventNotice"}); };
+  ShowTargets()["audio"] = [](Session& s, const Args&) {
+    ShowKind(s, {"PlayMusic ", "PlaySound ", "StopMusic", "StopSound ", "SetMusicVolume ",
+                 "SetSoundVolume "});
+  };
+}
+
+}  // namespace runner

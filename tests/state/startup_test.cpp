@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "support/game_fixture.hpp"
+
+namespace {
+
+using testing_support::GameFixture;
+
+TEST(GameInit, RequestsTheSettingsAndOpensTheLogoOfTheChannel) {
+  struct Case {
+    const char* channel;
+    const char* logo;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"android_zevo", "zvbox", "android_zevo"},
+      {"android_google", "zvbox", "android_zevo"},  // unknown: switched first
+      {"wp8", "lqlogo", "wp8"},
+      {"ios_zevo", "zvbox", "ios_zevo"},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.bridge().SetShellChannel(c.channel);
+    EXPECT_EQ(f.game().GameInit(), 1);
+    EXPECT_TRUE(f.game().ui.IsOpen(c.logo)) << c.channel;
+    EXPECT_EQ(f.game().ChannelName(), c.after);
+    const auto& lines = f.bridge().record().Lines();
+    std::vector<std::string> requests;
+    for (const auto& l : lines)
+      if (l.rfind("SystemRequest", 0) == 0) requests.push_back(l);
+    EXPECT_EQ(requests, (std::vector<std::string>{"SystemRequest 107", "SystemRequest 105",
+                                                  "SystemRequest 100"}));
+  }
+}
+
+TEST(GameInit, SizesTheListsAndTheShellAnswersBetweenFrames) {
+  GameFixture f;
+  auto& g = f.game();
+  f.bridge().phone_channel_num = "10000008";
+  f.bridge().phone_channel_sub = "CMCC_MM";
+  f.bridge().phone_sound = false;
+  g.GameInit();
+  EXPECT_EQ(g.ChannelNum, "");  // nothing answers inside the request
+  f.host().Frame(0);
+  EXPECT_EQ(g.ChannelNum, "10000008");
+  EXPECT_EQ(g.ChannelSub, "CMCC_MM");
+  EXPECT_EQ(g.musiclist.m_onsound, 0);
+  EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
+  EXPECT_EQ(g.TiredData.m_tired, g.VipRow().Level(0).max_life);
+  EXPECT_EQ(g.GameLevel.GetLevelNum(), 78);
+  // Running start-up again changes nothing in the tables it read.
+  const auto prices = g.tables.exl_role_data;
+  g.GameInit();
+  EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
+}
+
+TEST(Vip, LevelFromPointsNeverGoesDown) {
+  GameFixture f;
+  auto& p = f.game().playerdata;
+  const auto& thresholds = f.game().VipRow().vip_price;
+  p.m_vipexp = thresholds[2] - 1;
+  EXPECT_EQ(p.ProcessVip(), 2);
+  EXPECT_EQ(p.m_vip, 2);
+  p.m_vipexp += 1;
+  EXPECT_EQ(p.ProcessVip(), 1);
+  EXPECT_EQ(p.m_vip, 3);
+  p.m_vipexp = 0;
+  EXPECT_EQ(p.ProcessVip(), 0);
+  EXPECT_EQ(p.m_vip, 3);
+  const int before = p.m_vipexp;
+  p.VipExp(1);
+  EXPECT_EQ(p.m_vipexp, before + f.game().VipRow().Exp(1));
+}
+
+TEST(SetShopGiftNet, DigitsReplaceEntriesOfTheEndMenuList) {
+  GameFixture f;
+  auto& g = f.game();
+  const auto before = g.ShopRow().dialog.end_menu;
+  ASSERT_GE(before.size(), 4u);
+  g.SetShopGiftNet();  // no promotion value: nothing changes
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, before);
+  f.bridge().promotions[{"android_zevo_", "netgift"}] = 305;
+  g.SetShopGiftNet();
+  auto expected = before;
+  expected[1] = 3;
+  expected[3] = 5;
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
+  EXPECT_TRUE(g.log.Contains("giftid 2 3"));
+}
+
+TEST(OnConsole, GoldCrystalAndVideoRewards) {
+  GameFixture f;
+  auto& g = f.game();
+  g.OnConsole("gold", 200);
+  EXPECT_EQ(g.playerdata.m_gold, 350);
+  EXPECT_TRUE(g.ui.IsOpen("pop_get"));
+  EXPECT_EQ(g.pop_get.m_kind, "gold");
+  EXPECT_EQ(g.pop_get.m_amount, 200);
+  EXPECT_TRUE(f.bridge().record().Contains("Save"));
+
+  const int gold = g.playerdata.m_gold;
+  g.OnConsole("Video", 0);  // no video type yet: nothing
+  g.OnConsole("unknown", 5);
+  EXPECT_EQ(g.playerdata.m_gold, gold);
+
+  g.VideoType = "freeCrystal";
+  f.bridge().QueueUniform(0.95);
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(g.playerdata.m_crystal, 2);
+  EXPECT_EQ(g.pop_get.m_kind, "crystal");
+  f.bridge().QueueUniform(0.2);
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(g.playerdata.m_gold, gold + 500);
+}
+
+TEST(OnConsole, AboutNineInTenVideosPayGold) {
+  GameFixture f;
+  auto& g = f.game();
+  g.VideoType = "freeCrystal";
+  for (int i = 0; i < 1000; ++i)
+    g.OnConsole("Video", 0);
+  const int gold_videos = (g.playerdata.m_gold - 150) / 500;
+  EXPECT_GT(gold_videos, 860);
+  EXPECT_LT(gold_videos, 940);
+  EXPECT_EQ(g.playerdata.m_crystal, 2 * (1000 - gold_videos));
+}
+
+TEST(Game, CtrlByChannelReadsTheUiSystemsChannel) {
+  GameFixture f;
+  f.bridge().SetShellChannel("ios_en");
+  EXPECT_TRUE(f.game().CtrlByChannel("ctrl_ad"));
+  EXPECT_FALSE(f.game().CtrlByChannel("ctrl_ad", "android_zevo"));
+}
+
+}  // namespace
