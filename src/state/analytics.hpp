@@ -7,6 +7,45 @@
 
 namespace analytics {
 
+// EventNotice names.
+inline constexpr const char* kClickGame = "click_game1";
+inline constexpr const char* kShowAdInter = "show_ad_inter";
+inline constexpr const char* kClickAdInter = "click_ad_inter";
+inline constexpr const char* kShowMoreGame = "show_moregame";
+inline constexpr const char* kClickMoreGame = "click_moregame";
+inline constexpr const char* kUiClickCar = "ui_click_car";
+inline constexpr const char* kUiClickRole = "ui_click_role";
+inline constexpr const char* kUiClickItem = "ui_click_item";
+inline constexpr const char* kUiClickLuckyShop = "ui_click_lucky_shop";
+inline constexpr const char* kUiClickActivity = "ui_click_activity";
+inline constexpr const char* kUiClickReward = "ui_click_reward";
+inline constexpr const char* kUiClickSignIn = "ui_click_sign_in";
+inline constexpr const char* kUiClickDailyBattle = "ui_click_daily_battle";
+inline constexpr const char* kUiClickMap = "ui_click_map";
+inline constexpr const char* kNetClick = "net_click";
+inline constexpr const char* kNetPage = "net_page";
+inline constexpr const char* kNetNormal = "net_normal";
+inline constexpr const char* kNetNormalGame = "net_normal_game";
+inline constexpr const char* kNetFestival = "net_festival";
+inline constexpr const char* kNetFestivalSlot = "net_festival_slot";
+inline constexpr const char* kNetFestivalGame = "net_festival_game";
+// Tutorial hint n dismissed: "tutor_1" .. "tutor_4".
+inline std::string Tutor(int n) {
+  return "tutor_" + std::to_string(n);
+}
+
+// EventNoticeEx names; their details are built by the functions below.
+inline constexpr const char* kRaceBegin = "race_begin";
+inline constexpr const char* kUiClickLevel = "ui_click_level";  // "level_<main>"
+inline constexpr const char* kCarBuy = "car_buy";
+inline constexpr const char* kCarUpgrade = "car_upgrade";
+inline constexpr const char* kItemBuy = "item_buy";
+inline constexpr const char* kRoleBuy = "role_buy";
+inline constexpr const char* kRoleUpgrade = "role_upgrade";  // "<role id>_<new level>"
+inline constexpr const char* kIapBuy = "iap_buy";
+inline constexpr const char* kGiftBuy = "gift_buy";
+inline constexpr const char* kSignIn = "sign_in";  // the next sign-in day
+
 // Level-event kinds.
 inline constexpr int kLevelStart = 1;
 inline constexpr int kLevelQuitOrLost = 2;
@@ -33,7 +72,7 @@ inline std::string CarUpgrade(int car, const char* stat, int level) {
 
 inline void RaceBegin(platform::Bridge& bridge, int main, int secondary) {
   const std::string key = LevelKey(main, secondary);
-  bridge.EventNoticeEx("race_begin", key);
+  bridge.EventNoticeEx(kRaceBegin, key);
   bridge.EventNoticeLevel(key, "", kLevelStart);
 }
 
