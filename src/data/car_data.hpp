@@ -11,40 +11,13 @@
 #include "data/json_reader.hpp"
 #include "data/per_level.hpp"
 #include "data/upgrade_cost.hpp"
+#include "platform/car_component.hpp"
 
 namespace data {
 
-// The car component's physics parameter ids, in id order; each is also a car row field.
-inline constexpr int kCarParamCount = 28;
-inline constexpr std::array<std::string_view, kCarParamCount> kCarParamNames = {
-    "FRONT_SUSPENSION_ERP",
-    "REAR_SUSPENSION_ERP",
-    "FRONT_SUSPENSION_CFM",
-    "REAR_SUSPENSION_CFM",
-    "FRONT_TURN_ERP",
-    "REAR_TURN_ERP",
-    "FRONT_TURN_CFM",
-    "REAR_TURN_CFM",
-    "AERO_LOAD",
-    "SWAY_FORCE",
-    "TIRE_MU",
-    "TIRE_SLIP",
-    "CHASSIS_BODY_LIN_VEL_DAMPENING",
-    "CHASSIS_BODY_ANG_VEL_DAMPENING",
-    "WHEEL_BODY_LIN_VEL_DAMPENING",
-    "WHEEL_BODY_ANG_VEL_DAMPENING",
-    "TURN_MAX",
-    "TURN_INCREMENT",
-    "TURN_COAST",
-    "POWER_INCREMENT",
-    "POWER",
-    "IDLE_POWER",
-    "FRONT_WHEEL_MASS",
-    "REAR_WHEEL_MASS",
-    "CHASSIS_MASS",
-    "CONTROL_FACTOR",
-    "BODY_MAX_ANGULAR",
-    "WHEEL_MAX_ANGULAR"};
+// The car component's physics parameters, in id order; each name is also a car row field.
+inline constexpr int kCarParamCount = platform::CAR_PARAM_MAX;
+inline constexpr const auto& kCarParamNames = platform::kCarPhysicsNames;
 
 inline constexpr int kPaintCount = 5;
 

@@ -38,4 +38,19 @@ void ShowUtf8Text(platform::Control& control, std::string_view text) {
   control.SetFontStyle(0, 65536);
 }
 
+void ControlBehaviour::EnableWithSymbol(bool enable) {
+  if (m_object == nullptr) return;
+  m_object->EnableInput(enable);
+  if (enable)
+    ShowSymbol("normal");
+  else if (!properties.Text("disable").empty())
+    ShowSymbol("disable");
+}
+
+void ControlBehaviour::SetNormalAndPress(std::string_view normal, std::string_view press) {
+  properties.Set("normal", std::string(normal));
+  properties.Set("press", std::string(press));
+  ShowSymbol("normal");
+}
+
 }  // namespace ui

@@ -21,6 +21,10 @@ class ControlBehaviour : public platform::Behaviour {
   // Shows the symbol key held in one of its Properties.
   void ShowSymbol(std::string_view property);
   void ShowMaterial(std::string_view property);
+  // Input on or off, showing `normal` or (when the control has one) `disable`.
+  void EnableWithSymbol(bool enable);
+  // New `normal` and `press` symbols, showing `normal`.
+  void SetNormalAndPress(std::string_view normal, std::string_view press);
   void Broadcast(std::string_view event, int p0, int p1);
   bool Hits(double x, double y) const { return m_object != nullptr && m_object->HitTest(x, y); }
   platform::ControlId OwnId() const { return m_object == nullptr ? -1 : m_object->Id(); }

@@ -24,18 +24,11 @@ void Button::EnableButton(bool enable) {
 
 void Button::Enable(bool enable) {
   m_bEnAble = enable;
-  if (m_object == nullptr) return;
-  m_object->EnableInput(enable);
-  if (enable)
-    ShowSymbol("normal");
-  else if (!properties.Text("disable").empty())
-    ShowSymbol("disable");
+  EnableWithSymbol(enable);
 }
 
 void Button::SetSymbol(std::string_view normal, std::string_view press) {
-  properties.Set("normal", std::string(normal));
-  properties.Set("press", std::string(press));
-  ShowSymbol("normal");
+  SetNormalAndPress(normal, press);
 }
 
 platform::Result Button::EventTouchBegin(int touch, double, double) {

@@ -28,18 +28,11 @@ void Listbutton::Enable(bool enable) {
 
 void Listbutton::Enable_Tex(bool enable) {
   m_bEnAble = enable;
-  if (m_object == nullptr) return;
-  m_object->EnableInput(enable);
-  if (enable)
-    ShowSymbol("normal");
-  else if (!properties.Text("disable").empty())
-    ShowSymbol("disable");
+  EnableWithSymbol(enable);
 }
 
 void Listbutton::SetSymbol(std::string_view normal, std::string_view press) {
-  properties.Set("normal", std::string(normal));
-  properties.Set("press", std::string(press));
-  ShowSymbol("normal");
+  SetNormalAndPress(normal, press);
 }
 
 platform::Result Listbutton::EventTouchBegin(int touch, double x, double y) {
