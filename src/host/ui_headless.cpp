@@ -333,22 +333,28 @@ void HeadlessUi::RouteKey(int key, bool down) {
 
 // Touches.
 
+namespace {
+
+platform::Result TouchCallback(platform::Behaviour& b, platform::TouchKind kind, int touch, double x,
+                               double y) {
+  switch (kind) {
+    case platform::TouchKind::Begin:
+      return b.EventTouchBegin(touch, x, y);
+    case platform::TouchKind::Move:
+      return b.EventTouchMove(touch, x, y);
+    case platform::TouchKind::End:
+      return b.EventTouchEnd(touch, x, y);
+  }
+  return platform::kNotDefined;
+}
+
+}  // namespace
+
 platform::Result HeadlessUi::DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x,
                                        double y) {
   for (UiNode* n = &node; n != nullptr; n = n->parent) {
     if (n->behaviour == nullptr) continue;
-    platform::Result r;
-    switch (kind) {
-      case platform::TouchKind::Begin:
-        r = n->behaviour->EventTouchBegin(touch, x, y);
-        break;
-      case platform::TouchKind::Move:
-        r = n->behaviour->EventTouchMove(touch, x, y);
-        break;
-      case platform::TouchKind::End:
-        r = n->behaviour->EventTouchEnd(touch, x, y);
-        break;
-    }
+    const platform::Result r = TouchCallback(*n->behaviour, kind, touch, x, y);
     if (r) return r;
   }
   return platform::kNotDefined;
@@ -378,18 +384,7 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
       bool taken = false;
       for (UiNode* n : hits) {
         if (n->behaviour == nullptr) continue;
-        platform::Result r;
-        switch (kind) {
-          case platform::TouchKind::Begin:
-            r = n->behaviour->EventTouchBegin(touch, x, y);
-            break;
-          case platform::TouchKind::Move:
-            r = n->behaviour->EventTouchMove(touch, x, y);
-            break;
-          case platform::TouchKind::End:
-            r = n->behaviour->EventTouchEnd(touch, x, y);
-            break;
-        }
+        const platform::Result r = TouchCallback(*n->behaviour, kind, touch, x, y);
         if (r && *r != 0) {
           taken = true;
           break;
