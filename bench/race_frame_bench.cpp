@@ -8,27 +8,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocation_counter.hpp"
 #include "host/headless_host.hpp"
 #include "race/entity_behaviour.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC pairs the inlined malloc and free across these and warns of a mismatch that is none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -226,14 +208,14 @@ struct Race {
 
 void BM_RaceFrame(benchmark::State& state) {
   Race race;
-  const long long before = g_allocations.load();
+  const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     race.host.Frame(1.0 / 60);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
   state.counters["projectiles"] = static_cast<double>(race.host.world().Projectiles().size());
 }
 BENCHMARK(BM_RaceFrame);

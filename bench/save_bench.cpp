@@ -45,7 +45,8 @@ BENCHMARK(BM_LoadFromBytes);
 
 void BM_AtomicFileWrite(benchmark::State& state) {
   World w;
-  for (auto _ : state) w.host.bridge().Save();
+  for (auto _ : state)
+    w.host.bridge().Save();
   std::filesystem::remove_all(w.dir);
 }
 BENCHMARK(BM_AtomicFileWrite);

@@ -7,24 +7,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocation_counter.hpp"
 #include "host/headless_host.hpp"
 #include "ui/controls/listcontrol.hpp"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -88,7 +73,7 @@ void BM_UiFrame(benchmark::State& state) {
   World w;
   w.Kick();
   w.host.Frame(1.0 / 30);  // settles every buffer
-  const long long before = allocations.load();
+  const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     w.Kick();
@@ -96,7 +81,7 @@ void BM_UiFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_UiFrame);
 
