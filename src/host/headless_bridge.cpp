@@ -128,6 +128,7 @@ void HeadlessBridge::SetChannel(std::string_view channel) {
 }
 
 void HeadlessBridge::DeliverAnswers() {
+  if (answers_.empty()) return;
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
   answers_.clear();
