@@ -1,7 +1,5 @@
 #include "data/ai_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -11,7 +9,7 @@ namespace data {
 AiTable AiTable::Load(const JsonReader& in) {
   in.RequireObject();
   AiTable table;
-  table.ai_count = quick::Int(in, "ai_count");
+  table.ai_count = in.Int("ai_count");
   if (table.ai_count != kAiProfileCount)
     in.At("ai_count").Fail("must be " + std::to_string(kAiProfileCount));
   for (int n = 0; n < kAiProfileCount; ++n) {

@@ -1,7 +1,5 @@
 #include "data/car_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include "data/game_data.hpp"
 
 namespace data {
@@ -14,7 +12,7 @@ std::array<int, kLevelSteps> ReadPrices(const JsonReader& in) {
   in.RequireSize(kLevelSteps);
   std::array<int, kLevelSteps> out{};
   for (std::size_t i = 0; i < out.size(); ++i)
-    out[i] = quick::IntAt(in, i, 0, kMaxPrice);
+    out[i] = in.IntAt(i, 0, kMaxPrice);
   // A car is bought at level 1, so the first entry is never a price.
   if (out[0] != 0) in.At(0).Fail("must be 0: level 1 comes with the car");
   return out;
@@ -36,35 +34,35 @@ void RequireSteps(const JsonReader& row, std::string_view gold_field,
 CarRow ReadCar(const JsonReader& in) {
   in.RequireObject();
   CarRow car;
-  car.level = quick::Int(in, "level");
-  car.type_name = quick::Text(in, "type_name");
-  car.rank_name = quick::Text(in, "rank_name");
-  car.gold_buy_stars = quick::Int(in, "gold_buy_stars");
-  car.skill = quick::Int(in, "skill");
-  car.type = quick::Int(in, "type", 1, 2);
-  car.anim_graph = quick::Int(in, "anim_graph", 0, 1);
-  car.effect = quick::Text(in, "effect");
-  car.show_height = quick::Number(in, "show_height");
-  car.battle_height = quick::Number(in, "battle_height");
-  car.model = quick::Text(in, "model");
-  car.m_audio = quick::Text(in, "m_audio");
-  car.shadow = quick::Text(in, "shadow");
+  car.level = in.Int("level");
+  car.type_name = in.Text("type_name");
+  car.rank_name = in.Text("rank_name");
+  car.gold_buy_stars = in.Int("gold_buy_stars");
+  car.skill = in.Int("skill");
+  car.type = in.Int("type", 1, 2);
+  car.anim_graph = in.Int("anim_graph", 0, 1);
+  car.effect = in.Text("effect");
+  car.show_height = in.Number("show_height");
+  car.battle_height = in.Number("battle_height");
+  car.model = in.Text("model");
+  car.m_audio = in.Text("m_audio");
+  car.shadow = in.Text("shadow");
   const JsonReader scale = in.At("shadow_scale");
   scale.RequireSize(3);
   for (std::size_t i = 0; i < 3; ++i)
-    car.shadow_scale[i] = quick::NumberAt(scale, i, 0, 100);
+    car.shadow_scale[i] = scale.NumberAt(i, 0, 100);
   for (int p = 1; p <= kPaintCount; ++p)
-    car.color[static_cast<std::size_t>(p - 1)] = quick::Text(in, "color_" + std::to_string(p));
-  car.default_color = quick::Int(in, "default_color", 1, kPaintCount);
-  car.gold = quick::Int(in, "gold", 0, kMaxPrice);
-  car.cry = quick::Int(in, "cry", 0, kMaxPrice);
+    car.color[static_cast<std::size_t>(p - 1)] = in.Text("color_" + std::to_string(p));
+  car.default_color = in.Int("default_color", 1, kPaintCount);
+  car.gold = in.Int("gold", 0, kMaxPrice);
+  car.cry = in.Int("cry", 0, kMaxPrice);
   if (auto gift = in.Find("gift_pack")) car.gift_pack = gift->Text();
-  car.ai_turnmax = quick::Number(in, "ai_turnmax", 0, 10);
-  car.ai_futuretime = quick::Number(in, "ai_futuretime", 0, 60);
+  car.ai_turnmax = in.Number("ai_turnmax", 0, 10);
+  car.ai_futuretime = in.Number("ai_futuretime", 0, 60);
   const JsonReader max = in.At("max_level");
   max.RequireSize(4);
   for (std::size_t i = 0; i < 4; ++i)
-    car.max_level[i] = quick::IntAt(max, i, 1, kLevelSteps);
+    car.max_level[i] = max.IntAt(i, 1, kLevelSteps);
   car.ctrl = ReadPerLevel(in.At("ctrl"), 0, 10);
   car.ctrl_ui = ReadPerLevel(in.At("ctrl_ui"), 0, 1e6);
   car.accelerate = ReadPerLevel(in.At("accelerate"), 0, 1e6);
@@ -155,7 +153,7 @@ CarInfo CarInfo::Load(const JsonReader& in) {
   const JsonReader max = in.At("max_data");
   max.RequireSize(info.max_data.size());
   for (std::size_t i = 0; i < info.max_data.size(); ++i) {
-    info.max_data[i] = quick::NumberAt(max, i, 0, 1e6);
+    info.max_data[i] = max.NumberAt(i, 0, 1e6);
     if (info.max_data[i] <= 0) max.At(i).Fail("must be more than 0");
   }
   return info;

@@ -1,7 +1,5 @@
 #include "data/item_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <algorithm>
 
 #include "data/game_data.hpp"
@@ -19,22 +17,22 @@ ItemTable ItemTable::Load(const JsonReader& in) {
   for (const std::string& key : in.Keys()) {
     const JsonReader row = in.At(key);
     row.RequireObject();
-    const int id = quick::Int(row, "id", 1, kItemCount);
+    const int id = row.Int("id", 1, kItemCount);
     const auto slot = static_cast<std::size_t>(id - 1);
     if (seen[slot]) row.At("id").Fail("item id " + std::to_string(id) + " is taken twice");
     seen[slot] = true;
     ItemRow& item = table.rows_[slot];
     item.key = key;
     item.id = id;
-    item.atk = quick::Number(row, "atk", 0, 1e6);
-    item.evil = quick::Bool(row, "evil");
-    item.price_gold = quick::Int(row, "price_gold", 0, 100000000);
-    item.price_crystal = quick::Int(row, "price_crystal", 0, 100000000);
-    item.speed_change = quick::Number(row, "speed_change");
-    item.name = quick::Text(row, "name");
-    item.info = quick::Text(row, "info");
-    item.pic_list = quick::Text(row, "pic_list");
-    item.pic_big = quick::Text(row, "pic_big");
+    item.atk = row.Number("atk", 0, 1e6);
+    item.evil = row.Bool("evil");
+    item.price_gold = row.Int("price_gold", 0, 100000000);
+    item.price_crystal = row.Int("price_crystal", 0, 100000000);
+    item.speed_change = row.Number("speed_change");
+    item.name = row.Text("name");
+    item.info = row.Text("info");
+    item.pic_list = row.Text("pic_list");
+    item.pic_big = row.Text("pic_big");
   }
   // The projectiles read their damage by key.
   for (std::string_view key : {"missile_line", "tuoluo"})

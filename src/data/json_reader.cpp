@@ -134,4 +134,78 @@ void JsonReader::RequireSize(std::size_t size) const {
     Fail("must hold " + std::to_string(size) + " entries, holds " + std::to_string(value_->size()));
 }
 
+namespace {
+
+const nlohmann::json* Member(const nlohmann::json& v, std::string_view key) {
+  if (!v.is_object()) return nullptr;
+  auto it = v.find(key);
+  return it == v.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* Element(const nlohmann::json& v, std::size_t i) {
+  return v.is_array() && i < v.size() ? &v[i] : nullptr;
+}
+
+bool GoodNumber(const nlohmann::json* v, double min, double max, double& out) {
+  if (v == nullptr || !v->is_number()) return false;
+  out = v->get<double>();
+  return std::isfinite(out) && out >= min && out <= max;
+}
+
+bool GoodInt(const nlohmann::json* v, int min, int max, int& out) {
+  if (v == nullptr || !v->is_number_integer()) return false;
+  const auto n = v->get<long long>();
+  if (n < min || n > max) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+double JsonReader::Number(std::string_view key) const {
+  double out = 0;
+  return GoodNumber(Member(*value_, key), -HUGE_VAL, HUGE_VAL, out) ? out : At(key).Number();
+}
+
+double JsonReader::Number(std::string_view key, double min, double max) const {
+  double out = 0;
+  return GoodNumber(Member(*value_, key), min, max, out) ? out : At(key).Number(min, max);
+}
+
+int JsonReader::Int(std::string_view key) const {
+  int out = 0;
+  return GoodInt(Member(*value_, key), -2000000000, 2000000000, out) ? out : At(key).Int();
+}
+
+int JsonReader::Int(std::string_view key, int min, int max) const {
+  int out = 0;
+  return GoodInt(Member(*value_, key), min, max, out) ? out : At(key).Int(min, max);
+}
+
+std::string JsonReader::Text(std::string_view key) const {
+  const nlohmann::json* v = Member(*value_, key);
+  return v != nullptr && v->is_string() ? v->get<std::string>() : At(key).Text();
+}
+
+bool JsonReader::Bool(std::string_view key) const {
+  const nlohmann::json* v = Member(*value_, key);
+  return v != nullptr && v->is_boolean() ? v->get<bool>() : At(key).Bool();
+}
+
+double JsonReader::NumberAt(std::size_t index, double min, double max) const {
+  double out = 0;
+  return GoodNumber(Element(*value_, index), min, max, out) ? out : At(index).Number(min, max);
+}
+
+int JsonReader::IntAt(std::size_t index, int min, int max) const {
+  int out = 0;
+  return GoodInt(Element(*value_, index), min, max, out) ? out : At(index).Int(min, max);
+}
+
+std::optional<int> JsonReader::TryIntAt(std::size_t index, int min, int max) const {
+  int out = 0;
+  if (!GoodInt(Element(*value_, index), min, max, out)) return std::nullopt;
+  return out;
+}
+
 }  // namespace data

@@ -46,14 +46,18 @@ class JsonReader {
   std::vector<int> Ints() const;
   std::vector<std::string> Texts() const;
 
-  // Member shorthands.
-  double Number(std::string_view key) const { return At(key).Number(); }
-  double Number(std::string_view key, double min, double max) const {
-    return At(key).Number(min, max);
-  }
-  int Int(std::string_view key) const { return At(key).Int(); }
-  int Int(std::string_view key, int min, int max) const { return At(key).Int(min, max); }
-  std::string Text(std::string_view key) const { return At(key).Text(); }
+  // Member and element reads. A well-formed value costs no key path; one that breaks
+  // the rule goes through At, whose error names the path.
+  double Number(std::string_view key) const;
+  double Number(std::string_view key, double min, double max) const;
+  int Int(std::string_view key) const;
+  int Int(std::string_view key, int min, int max) const;
+  std::string Text(std::string_view key) const;
+  bool Bool(std::string_view key) const;
+  double NumberAt(std::size_t index, double min, double max) const;
+  int IntAt(std::size_t index, int min, int max) const;
+  // Element index when it is a whole number in range; nothing otherwise (no error).
+  std::optional<int> TryIntAt(std::size_t index, int min, int max) const;
 
   void RequireObject() const;
   void RequireArray() const;

@@ -1,7 +1,5 @@
 #include "data/level_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -41,27 +39,25 @@ std::array<int, kAiSlotCount> ReadSlots(const JsonReader& in, int min, int max) 
   in.RequireSize(kAiSlotCount);
   std::array<int, kAiSlotCount> out{};
   for (std::size_t i = 0; i < out.size(); ++i)
-    out[i] = quick::IntAt(in, i, min, max);
+    out[i] = in.IntAt(i, min, max);
   return out;
 }
 
 AiLevels ReadAiLevels(const JsonReader& list, std::size_t i) {
-  int level = 0;
-  if (quick::GoodInt(quick::Element(list, i), 1, kMaxLevel, level))
-    return {level, level, level, level};
+  if (const auto level = list.TryIntAt(i, 1, kMaxLevel)) return {*level, *level, *level, *level};
   const JsonReader in = list.At(i);
   if (in.IsArray()) {
     in.RequireSize(4);
-    return {quick::IntAt(in, 0, 1, kMaxLevel), quick::IntAt(in, 1, 1, kMaxLevel),
-            quick::IntAt(in, 2, 1, kMaxLevel), quick::IntAt(in, 3, 1, kMaxLevel)};
+    return {in.IntAt(0, 1, kMaxLevel), in.IntAt(1, 1, kMaxLevel), in.IntAt(2, 1, kMaxLevel),
+            in.IntAt(3, 1, kMaxLevel)};
   }
   if (!in.Value().is_number()) in.Fail("must be a level 1-10 or a list of four levels");
-  level = in.Int(1, kMaxLevel);
+  const int level = in.Int(1, kMaxLevel);
   return {level, level, level, level};
 }
 
 int ReadTenths(const JsonReader& list, std::size_t i) {
-  const double v = quick::NumberAt(list, i, 0, 1);
+  const double v = list.NumberAt(i, 0, 1);
   const double tenths = std::round(v * 10);
   if (std::fabs(v * 10 - tenths) > 1e-9) list.At(i).Fail("must be whole tenths");
   return static_cast<int>(tenths);
@@ -93,8 +89,8 @@ void ReadTargets(const JsonReader& in, LevelRow& row) {
   int non_zero = 0;
   for (std::size_t k = 0; k < kTargetSlotCount; ++k) {
     const double max = static_cast<int>(k) < kLastRankSlot ? kMaxPlace : kMaxTarget;
-    *fields[k] = quick::Number(in, kTargetFields[k], 0, max);
-    row.target[k] = quick::NumberAt(target, k, 0, max);
+    *fields[k] = in.Number(kTargetFields[k], 0, max);
+    row.target[k] = target.NumberAt(k, 0, max);
     if (row.target[k] != *fields[k])
       in.At(kTargetFields[k])
           .Fail("must equal entry " + std::to_string(k + 1) + " of target (" +
@@ -106,7 +102,7 @@ void ReadTargets(const JsonReader& in, LevelRow& row) {
 
   // The item targets name the item they count.
   const auto item_id = [&](std::string_view id_field, double count) {
-    const int value = quick::Int(in, id_field, 0, kItemCount);
+    const int value = in.Int(id_field, 0, kItemCount);
     if (count != 0 && value == 0)
       in.At(id_field).Fail("must name an item 1-6 while its target is set");
     return value;
@@ -119,20 +115,20 @@ void ReadTargets(const JsonReader& in, LevelRow& row) {
 LevelRow ReadRow(const JsonReader& in, bool online) {
   in.RequireObject();
   LevelRow row;
-  row.m_eventType = quick::Int(in, "m_eventType");
-  row.m_raceTypeE = quick::Int(in, "m_raceTypeE");
-  row.m_raceNumE = quick::Int(in, "m_raceNumE");
-  row.m_raceTypeC = quick::Int(in, "m_raceTypeC");
-  row.m_raceNumC = quick::Int(in, "m_raceNumC");
-  row.m_Mode = quick::Int(in, "m_Mode", kModeItemRace, kModeDuel);
-  row.m_city = quick::Int(in, "m_city", 1, kCityCount);
-  row.m_startpoint_id = quick::Int(in, "m_startpoint_id", 1, kStartLayoutCount);
-  row.m_name_map_lv = quick::Text(in, "m_name_map_lv");
-  row.story_title = quick::Text(in, "story_title");
-  row.story_talk = quick::Bool(in, "story_talk");
-  row.story_title_voice = quick::Int(in, "story_title_voice", 0, 1000);
-  row.m_unlockCount = quick::Int(in, "m_unlockCount", 0, 100000);
-  row.m_aiCount = quick::Int(in, "m_aiCount", 0, kAiSlotCount);
+  row.m_eventType = in.Int("m_eventType");
+  row.m_raceTypeE = in.Int("m_raceTypeE");
+  row.m_raceNumE = in.Int("m_raceNumE");
+  row.m_raceTypeC = in.Int("m_raceTypeC");
+  row.m_raceNumC = in.Int("m_raceNumC");
+  row.m_Mode = in.Int("m_Mode", kModeItemRace, kModeDuel);
+  row.m_city = in.Int("m_city", 1, kCityCount);
+  row.m_startpoint_id = in.Int("m_startpoint_id", 1, kStartLayoutCount);
+  row.m_name_map_lv = in.Text("m_name_map_lv");
+  row.story_title = in.Text("story_title");
+  row.story_talk = in.Bool("story_talk");
+  row.story_title_voice = in.Int("story_title_voice", 0, 1000);
+  row.m_unlockCount = in.Int("m_unlockCount", 0, 100000);
+  row.m_aiCount = in.Int("m_aiCount", 0, kAiSlotCount);
   row.m_aiRoleList = ReadSlots(in.At("m_aiRoleList"), 1, kRoleCount);
   row.m_aiTypeList = ReadSlots(in.At("m_aiTypeList"), 1, kCarCount);
   const JsonReader levels = in.At("m_aiLevel");
@@ -148,12 +144,12 @@ LevelRow ReadRow(const JsonReader& in, bool online) {
   const JsonReader times = in.At("m_aiDifTime");
   times.RequireSize(kAiSlotCount);
   for (std::size_t i = 0; i < kAiSlotCount; ++i) {
-    row.m_aiDifTime[i] = quick::NumberAt(times, i, 0, 600);
+    row.m_aiDifTime[i] = times.NumberAt(i, 0, 600);
     if (row.m_aiDifTime[i] <= 0) times.At(i).Fail("must be more than 0 seconds");
   }
-  row.m_aiAttackSelf = quick::Int(in, "m_aiAttackSelf", 0, 1);
-  row.m_maxRound = quick::Int(in, "m_maxRound", 0, 100);
-  row.m_pointPerStar = quick::Int(in, "m_pointPerStar", 0, 1000000);
+  row.m_aiAttackSelf = in.Int("m_aiAttackSelf", 0, 1);
+  row.m_maxRound = in.Int("m_maxRound", 0, 100);
+  row.m_pointPerStar = in.Int("m_pointPerStar", 0, 1000000);
   ReadTargets(in, row);
   if (online) {
     ReadPlayerNames(in, row);
@@ -289,7 +285,7 @@ NestedInts ReadNested(const JsonReader& in, int min, int max) {
     inner.RequireArray();
     std::vector<int> values;
     for (std::size_t j = 0; j < inner.Size(); ++j)
-      values.push_back(quick::IntAt(inner, j, min, max));
+      values.push_back(inner.IntAt(j, min, max));
     out.push_back(std::move(values));
   }
   return out;
@@ -320,28 +316,28 @@ LevelInfo LevelInfo::Load(const JsonReader& in) {
   info.level_normal_num = normal.Int();
   if (info.level_normal_num != kMapCount) normal.Fail("must be " + std::to_string(kMapCount));
   for (int m = 1; m <= kMapCount; ++m)
-    info.level_counts[m] = quick::Int(in, "level_" + std::to_string(m), 1, 100);
+    info.level_counts[m] = in.Int("level_" + std::to_string(m), 1, 100);
   const JsonReader cups = in.At("level_cup_num");
   info.level_cup_num = cups.Int();
   if (info.level_cup_num != kCupCount) cups.Fail("must be " + std::to_string(kCupCount));
   for (int c = kFirstCupMain; c < kFirstCupMain + kCupCount; ++c)
-    info.level_counts[c] = quick::Int(in, "level_" + std::to_string(c), 1, 100);
-  info.level_daily_battle_num = quick::Int(in, "level_daily_battle_num", 0, kDailyRowCount);
-  info.level_200 = quick::Int(in, "level_200", 0, kDailyRowCount);
-  info.level_big_num = quick::Int(in, "level_big_num", 0, 100);
+    info.level_counts[c] = in.Int("level_" + std::to_string(c), 1, 100);
+  info.level_daily_battle_num = in.Int("level_daily_battle_num", 0, kDailyRowCount);
+  info.level_200 = in.Int("level_200", 0, kDailyRowCount);
+  info.level_big_num = in.Int("level_big_num", 0, 100);
 
   const JsonReader order = in.At("level_order");
   order.RequireArray();
   if (order.Size() > static_cast<std::size_t>(info.level_big_num))
     order.Fail("must hold at most level_big_num entries");
   for (std::size_t i = 0; i < order.Size(); ++i)
-    info.level_order.push_back(quick::IntAt(order, i, 0, 1));
+    info.level_order.push_back(order.IntAt(i, 0, 1));
   const JsonReader prices = in.At("level_unlock_price");
   prices.RequireArray();
   if (prices.Size() < info.level_order.size())
     prices.Fail("must hold a price for every entry of level_order");
   for (std::size_t i = 0; i < prices.Size(); ++i)
-    info.level_unlock_price.push_back(quick::IntAt(prices, i, 0, 1000000));
+    info.level_unlock_price.push_back(prices.IntAt(i, 0, 1000000));
 
   const int last_cup = kFirstCupMain + kCupCount - 1;
   info.level_cup = ReadNested(in.At("level_cup"), kFirstCupMain, last_cup);

@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "data/json_reader.hpp"
-#include "data/quick_read.hpp"
 
 namespace data {
 
@@ -27,7 +26,7 @@ inline PerLevel<double> ReadPerLevel(const JsonReader& in, double min, double ma
   in.RequireSize(kLevelSteps);
   PerLevel<double> out;
   for (std::size_t i = 0; i < out.values.size(); ++i)
-    out.values[i] = quick::NumberAt(in, i, min, max);
+    out.values[i] = in.NumberAt(i, min, max);
   return out;
 }
 

@@ -1,7 +1,5 @@
 #include "data/power_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <algorithm>
 #include <array>
 
@@ -29,7 +27,7 @@ PowerTable PowerTable::Load(const JsonReader& in) {
   for (const std::string& key : in.Keys()) {
     const JsonReader row = in.At(key);
     row.RequireObject();
-    const int id = quick::Int(row, "id", 1, kPowerCount);
+    const int id = row.Int("id", 1, kPowerCount);
     const auto slot = static_cast<std::size_t>(id - 1);
     if (seen[slot]) row.At("id").Fail("power id " + std::to_string(id) + " is taken twice");
     seen[slot] = true;
@@ -47,16 +45,16 @@ PowerTable PowerTable::Load(const JsonReader& in) {
       if (std::count(p.property.begin(), p.property.end(), p.property[i]) > 1)
         property.At(i).Fail("names the same effect twice");
     }
-    p.speed_on_grass = quick::Number(row, "speed_on_grass", 0, 10);
-    p.hp_add = quick::Number(row, "hp_add", 0, 1e6);
-    p.gold_add = quick::Number(row, "gold_add", 0, 1000);
-    p.missile_add = quick::Number(row, "missile_add", 0, 1000);
-    p.price_gold = quick::Int(row, "price_gold", 0, 100000000);
-    p.price_crystal = quick::Int(row, "price_crystal", 0, 100000000);
-    p.name = quick::Text(row, "name");
-    p.info = quick::Text(row, "info");
-    p.pic_list = quick::Text(row, "pic_list");
-    p.pic_big = quick::Text(row, "pic_big");
+    p.speed_on_grass = row.Number("speed_on_grass", 0, 10);
+    p.hp_add = row.Number("hp_add", 0, 1e6);
+    p.gold_add = row.Number("gold_add", 0, 1000);
+    p.missile_add = row.Number("missile_add", 0, 1000);
+    p.price_gold = row.Int("price_gold", 0, 100000000);
+    p.price_crystal = row.Int("price_crystal", 0, 100000000);
+    p.name = row.Text("name");
+    p.info = row.Text("info");
+    p.pic_list = row.Text("pic_list");
+    p.pic_big = row.Text("pic_big");
   }
   return table;
 }

@@ -1,7 +1,5 @@
 #include "data/role_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <algorithm>
 
 #include "data/car_data.hpp"
@@ -17,7 +15,7 @@ std::vector<int> ReadPrices(const JsonReader& in) {
   in.RequireSize(kMaxRacerLevel);
   std::vector<int> out;
   for (std::size_t i = 0; i < in.Size(); ++i)
-    out.push_back(quick::IntAt(in, i, 0, kMaxPrice));
+    out.push_back(in.IntAt(i, 0, kMaxPrice));
   return out;
 }
 
@@ -30,39 +28,39 @@ RoleRow ReadRole(const std::string& key, const JsonReader& in, const CarTable& c
   if (kRoleKeys[static_cast<std::size_t>(r.id - 1)] != key)
     id.Fail("role id " + std::to_string(r.id) + " belongs to the key " +
             std::string(kRoleKeys[static_cast<std::size_t>(r.id - 1)]));
-  r.name = quick::Text(in, "name");
-  r.level = quick::Int(in, "level");
-  r.number = quick::Int(in, "number");
-  r.icon = quick::Text(in, "icon");
-  r.model_2 = quick::Text(in, "model_2");
-  r.model = quick::Text(in, "model");
-  r.m_height = quick::Number(in, "m_height");
-  r.m_height_effect = quick::Number(in, "m_height_effect");
-  r.model_b = quick::Text(in, "model_b");
-  r.model_b_zs = quick::Text(in, "model_b_zs");
-  r.t_ui = quick::Text(in, "t_ui");
-  r.m_audio = quick::Text(in, "m_audio");
+  r.name = in.Text("name");
+  r.level = in.Int("level");
+  r.number = in.Int("number");
+  r.icon = in.Text("icon");
+  r.model_2 = in.Text("model_2");
+  r.model = in.Text("model");
+  r.m_height = in.Number("m_height");
+  r.m_height_effect = in.Number("m_height_effect");
+  r.model_b = in.Text("model_b");
+  r.model_b_zs = in.Text("model_b_zs");
+  r.t_ui = in.Text("t_ui");
+  r.m_audio = in.Text("m_audio");
   const JsonReader anim = in.At("anim_id");
   anim.RequireSize(2);
   r.anim_id = {anim.At(0).Int(), anim.At(1).Int()};
-  r.m_role_info = quick::Text(in, "m_role_info");
-  r.gold = quick::Int(in, "gold", 0, kMaxPrice);
-  r.cry = quick::Int(in, "cry", 0, kMaxPrice);
-  r.rmb = quick::Int(in, "rmb", 0, kMaxPrice);
+  r.m_role_info = in.Text("m_role_info");
+  r.gold = in.Int("gold", 0, kMaxPrice);
+  r.cry = in.Int("cry", 0, kMaxPrice);
+  r.rmb = in.Int("rmb", 0, kMaxPrice);
   const JsonReader unlock = in.At("price_unlock");
   if (unlock.Value().is_string())
     r.price_unlock = unlock.Text();
   else if (unlock.Int() != 0)
     unlock.Fail("must be 0 or a level key");
-  r.t_speed = quick::Number(in, "t_speed", 0, 1e6);
-  r.t_speed_ui = quick::Number(in, "t_speed_ui", 0, 1e6);
+  r.t_speed = in.Number("t_speed", 0, 1e6);
+  r.t_speed_ui = in.Number("t_speed_ui", 0, 1e6);
   const JsonReader size = in.At("car_size");
   r.car_size = size.Text();
   if (!cars.FindClass(r.car_size)) size.Fail("must name a car class of exl_car_data");
-  r.zc_car_id = quick::Int(in, "zc_car_id", 0, 1000);
-  r.def_car_skin = quick::Int(in, "def_car_skin");
+  r.zc_car_id = in.Int("zc_car_id", 0, 1000);
+  r.def_car_skin = in.Int("def_car_skin");
   if (auto gift = in.Find("gift_pack")) r.gift_pack = gift->Text();
-  r.battle_point = quick::Text(in, "battle_point");
+  r.battle_point = in.Text("battle_point");
   r.trans_cd_time = ReadPerLevel(in.At("trans_cd_time"), 0, 1000);
   r.trans_time = ReadPerLevel(in.At("trans_time"), 0, 1000);
   r.trans_atk = ReadPerLevel(in.At("trans_atk"), 0, 1e6);

@@ -1,7 +1,5 @@
 #include "data/story_data.hpp"
 
-#include "data/quick_read.hpp"
-
 #include <charconv>
 
 namespace data {
@@ -35,7 +33,7 @@ StoryTable StoryTable::Load(const JsonReader& in, const JsonReader& level_rows,
     for (std::size_t i = 0; i < lines.Size(); ++i) {
       const JsonReader line = lines.At(i);
       line.RequireObject();
-      StoryLine l{quick::Text(line, "role_id"), quick::Text(line, "talk_id")};
+      StoryLine l{line.Text("role_id"), line.Text("talk_id")};
       if (!IsPortrait(l.role_id))
         line.At("role_id").Fail("must be a portrait duihua_1 to duihua_8");
       if (l.talk_id.empty()) line.At("talk_id").Fail("must name a text symbol");
