@@ -29,6 +29,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterCheckCommands(t);
     RegisterUiCommands(t);
     RegisterSceneCommands(t);
+    RegisterRaceCommands(t);
     return t;
   }();
   return table;

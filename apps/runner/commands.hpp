@@ -15,6 +15,7 @@ void RegisterSaveCommands(CommandTable& table);   // save, reload, show save, ex
 void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record
 void RegisterUiCommands(CommandTable& table);     // open, close, tap, touch, drag, key, pages
 void RegisterSceneCommands(CommandTable& table);  // scene, show cars
+void RegisterRaceCommands(CommandTable& table);   // race, show race, expect race
 
 // "show WHAT ..." and "expect WHAT ..." are dispatched to these by their second word.
 using SubCommands = std::map<std::string, CommandHandler>;
