@@ -65,6 +65,8 @@ void RaceManager::RaceEnd() {
 
   const int mode = m_mode.value_or(0);
   if (mode == data::kModeItemRace && place <= 3) {
+    // Rivals of an earlier race must never reach a cup's round-2 row.
+    m_othercar = {};
     std::size_t n = 0;
     for (platform::EntityHandle car : game_.carlist) {
       if (n >= m_othercar.size()) break;
