@@ -27,11 +27,13 @@ class RaceFixture : public GameFixture {
     return race::StartRaceScene(game());
   }
   void Frames(int n, double dt = kDt) {
-    for (int i = 0; i < n; ++i) host().Frame(dt);
+    for (int i = 0; i < n; ++i)
+      host().Frame(dt);
   }
   // Runs until the race HUD is up (the event graph's last step).
   bool UntilBegun(int max_frames = 60 * 20) {
-    for (int i = 0; i < max_frames && !rm().m_begin; ++i) host().Frame(kDt);
+    for (int i = 0; i < max_frames && !rm().m_begin; ++i)
+      host().Frame(kDt);
     return rm().m_begin;
   }
   bool UntilPlayerEnds(int max_frames = 60 * 600) {
@@ -46,7 +48,8 @@ class RaceFixture : public GameFixture {
   host::CarModel& Model(std::string_view name) { return *world().CarModelOf(Handle(name)); }
   // Places as the car component would report them, by car name.
   void SetPlaces(std::initializer_list<std::pair<std::string_view, int>> places) {
-    for (const auto& [name, place] : places) Model(name).SetPlace(place);
+    for (const auto& [name, place] : places)
+      Model(name).SetPlace(place);
   }
 };
 

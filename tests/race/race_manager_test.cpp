@@ -47,8 +47,8 @@ TEST_F(RaceEnd, WinRulePerMode) {
     int mode, place;
     bool won;
   };
-  const std::vector<Case> cases = {{1, 1, true},  {1, 3, true},  {1, 4, false}, {2, 1, false},
-                                   {3, 1, true},  {3, 2, false}, {4, 1, true},  {4, 2, false}};
+  const std::vector<Case> cases = {{1, 1, true}, {1, 3, true},  {1, 4, false}, {2, 1, false},
+                                   {3, 1, true}, {3, 2, false}, {4, 1, true},  {4, 2, false}};
   for (const Case& c : cases) {
     f.rm().m_mode = c.mode;
     f.SetPlaces({{"Player", c.place}});
@@ -85,8 +85,8 @@ TEST_F(RaceEnd, WinningACupsFirstRoundPutsTheRivalsIntoRoundTwo) {
   f.rm().m_league = true;
   Begin(100, 1);
   f.rm().m_mode = 1;
-  f.SetPlaces({{"Player", 1}, {"AI1", 2}, {"AI2", 4}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7},
-               {"AI6", 8}});
+  f.SetPlaces(
+      {{"Player", 1}, {"AI1", 2}, {"AI2", 4}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}, {"AI6", 8}});
   f.rm().RaceEnd();
   ASSERT_EQ(f.rm().m_winlose, true);
   EXPECT_EQ(f.game().playerdata.m_cuplevel[0], 2);
@@ -122,8 +122,7 @@ TEST_F(RaceEnd, AnEliminationWinLeavesTheRoundTwoRowAlone) {
   f.rm().RaceEnd();
   EXPECT_EQ(f.rm().m_winlose, true);
   EXPECT_EQ(f.game().playerdata.m_cuplevel[0], 2);
-  EXPECT_EQ(f.game().tables.exl_level_data.Find(100, 2)->m_aiRoleList,
-            before.m_aiRoleList);
+  EXPECT_EQ(f.game().tables.exl_level_data.Find(100, 2)->m_aiRoleList, before.m_aiRoleList);
 }
 
 TEST_F(RaceEnd, EndRankOrders) {
@@ -135,7 +134,8 @@ TEST_F(RaceEnd, EndRankOrders) {
   f.SetPlaces({{"Player", 6}, {"AI1", 5}, {"AI2", 1}, {"AI3", 4}, {"AI4", 2}, {"AI5", 3}});
   f.rm().EndRank();
   std::vector<std::string> names;
-  for (auto car : f.rm().m_ranks) names.emplace_back(f.world().Name(car));
+  for (auto car : f.rm().m_ranks)
+    names.emplace_back(f.world().Name(car));
   EXPECT_EQ(names, (std::vector<std::string>{"Player", "AI2", "AI4", "AI5", "AI3", "AI1"}));
 
   // Elimination: survivors by place, then the last eliminated first. A car destroyed by
@@ -146,7 +146,8 @@ TEST_F(RaceEnd, EndRankOrders) {
   f.SetPlaces({{"Player", 2}, {"AI2", 1}, {"AI3", 3}});
   f.rm().EndRank();
   names.clear();
-  for (auto car : f.rm().m_ranks) names.emplace_back(f.world().Name(car));
+  for (auto car : f.rm().m_ranks)
+    names.emplace_back(f.world().Name(car));
   EXPECT_EQ(names, (std::vector<std::string>{"AI2", "Player", "AI3", "AI1", "AI5"}));
 }
 
