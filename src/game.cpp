@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include "race/register_race.hpp"
 #include "state/save_reader.hpp"
 #include "ui/controls/register_controls.hpp"
 
@@ -21,9 +22,16 @@ Game::Game(platform::Ports ports, data::GameData data)
       Challenge(log),
       Festival(log),
       NetRace(log),
-      pop_get(*this) {
+      pop_get(*this),
+      story(*this),
+      scene_name(*this),
+      countdown(*this),
+      loading(*this),
+      battle(*this),
+      rank(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   behaviours.AddObject("pop_get", pop_get);
+  race::RegisterRaceBehaviours(*this);
 }
 
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
@@ -46,7 +54,9 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
+int Game::MaxEnergy(int vip) {
+  return VipRow().Level(vip).max_life;
+}
 
 std::pair<int, int> Game::DayTickets() {
   const data::VipRow& row = VipRow();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "career/story.hpp"
 #include "core/log.hpp"
 #include "core/random.hpp"
 #include "core/string_list.hpp"
@@ -13,6 +14,11 @@
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
 #include "race/entity_behaviour.hpp"
+#include "race/pages/battle.hpp"
+#include "race/pages/countdown.hpp"
+#include "race/pages/loading.hpp"
+#include "race/pages/rank.hpp"
+#include "race/pages/scene_name.hpp"
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
@@ -113,6 +119,8 @@ class Game final : public platform::GameExports {
   // The behaviours the engine binds to scene entities and cars, by name.
   race::EntityBehaviourRegistry entity_behaviours;
   race::RaceManager race_manager;
+  // The cars still in the race, in creation order.
+  std::vector<platform::EntityHandle> carlist;
   state::PlayerData playerdata;
   state::ItemInventory Prop;
   state::LevelProgress GameLevel;
@@ -127,6 +135,13 @@ class Game final : public platform::GameExports {
 
   // Pages.
   ui::PopGet pop_get;
+  // Race pages; the HUD and the pages around it are minimal until their own work lands.
+  career::Story story;
+  race::SceneName scene_name;
+  race::Countdown countdown;
+  race::Loading loading;
+  race::Battle battle;
+  race::Rank rank;
 
  private:
   void DayChange(const state::SaveReader& in);

@@ -30,6 +30,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterUiCommands(t);
     RegisterSceneCommands(t);
     RegisterShellCommands(t);
+    RegisterRaceCommands(t);
     return t;
   }();
   return table;

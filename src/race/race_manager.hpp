@@ -1,19 +1,111 @@
 #pragma once
-// race_manager: the race in progress.
+// race_manager: the race to run and the race in progress. The level pages write
+// which level to race, the level entity and the start points fill its car lists,
+// the HUD ends the race through it and the end pages read the outcome.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/car_data.hpp"
+#include "data/level_data.hpp"
+#include "data/role_data.hpp"
+#include "platform/entity_handle.hpp"
 
 class Game;
 
 namespace race {
 
+class Level;
+class Car;
+
+// A car placed 1 to 3 beside the player in a won item race.
+struct OtherCar {
+  int m_roleid = 0;
+  int m_carid = 0;
+};
+
+// The car class a racer drives and the racer's row.
+struct CarData {
+  const data::CarClass* cars = nullptr;
+  const data::RoleRow* role = nullptr;
+};
+
+// The result of EndStar: stars 0..3 and the met target slots in slot order.
+struct StarResult {
+  int stars = 0;
+  std::vector<int> slots;
+};
+
 class RaceManager {
  public:
+  using CarList = std::vector<platform::EntityHandle>;
+
   explicit RaceManager(Game& game) : game_(game) {}
 
-  int m_playercarid = 1;
+  void SetInstancing(Level& level);
+  void SetPlayer(platform::EntityHandle car) { m_player = car; }
+  void SetMainLevel(int n);
+  void SetSecondaryLevel(int n);
+  std::pair<int, int> GetMainLevel() const { return LevelChange(m_main_level); }
+  std::pair<int, int> GetSecondaryLevel() const { return LevelChange(m_secondary_level); }
+  // Tens and units of a level number.
+  static std::pair<int, int> LevelChange(int n) { return {n / 10, n - n / 10 * 10}; }
+  void SetLevelEnable();
+  // The level row of the main and secondary level; nothing when the key has none.
+  const data::LevelRow* CurrentRow() const;
+
+  void RaceEnd();
+  void EndRank();
+  StarResult EndStar() const;
+
+  const data::RoleRow* GetRoleData(int role_id) const;
+  std::optional<CarData> GetCarData(int role_id) const;
+  static double GetCarPhysicsByID(int car_id, int param_id, const data::CarClass& cars);
+
+  // Configures a freshly made car; levels none leaves them at 1.
+  platform::EntityHandle CreateCar(platform::EntityHandle car, int car_id, int role_index,
+                                   std::optional<data::AiLevels> levels, const data::CarClass& cars,
+                                   const data::RoleRow& role);
+  void SetCarPhysic(platform::EntityHandle car, int car_id, const data::AiLevels& levels, bool ai,
+                    const data::CarClass& cars);
+
+  // The car behaviour of a car entity; nothing for any other entity.
+  Car* CarOf(platform::EntityHandle car) const;
+  Car* PlayerCar() const { return CarOf(m_player); }
+  bool IsCompetitor(platform::EntityHandle entity) const;
+  int PlaceOf(platform::EntityHandle car) const;
+
+  Level* m_instancing = nullptr;
+  int m_main_level = 0;
+  int m_secondary_level = 0;
   int m_playerroleid = 1;
+  int m_playercarid = 1;
+  platform::EntityHandle m_player;
+  int m_maxround = 0;
+  std::optional<int> m_mode;
+  std::optional<bool> m_winlose;
+  std::array<OtherCar, 2> m_othercar{};
+  bool m_league = false;
+  CarList m_endcarlist;
+  CarList m_begincarlist;
+  CarList m_constcarlist;
+  CarList m_ranks;
+  bool m_begin = false;
+  bool m_aiatkstop = false;
+  int m_levelenableid = 1;
+  bool m_netrace = false;
+  bool m_festivalrace = false;
+  std::string m_netracekey;
+  int m_goldmodelid = 0;
 
  private:
-  [[maybe_unused]] Game& game_;
+  void CupRoundWon();
+  void SortByPlace(CarList& cars) const;
+
+  Game& game_;
 };
 
 }  // namespace race

@@ -1,0 +1,147 @@
+// Race commands: set up and start a race, run it to its end, show and check it.
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+#include "core/format.hpp"
+#include "race/car.hpp"
+#include "race/race_start.hpp"
+#include "runner/commands.hpp"
+
+namespace runner {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLongestRace = 900;  // seconds before `race finish` gives up
+
+int Whole(const std::string& text, const std::string& what) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    Malformed(what + " must be a whole number, not " + text);
+  return value;
+}
+
+void StartRace(Session& s, const Args& a) {
+  race::RaceManager& rm = s.game().race_manager;
+  std::size_t next = 2;
+  if (const auto key = data::ParseLevelKey(a[1])) {
+    rm.SetMainLevel(key->main);
+    rm.SetSecondaryLevel(key->secondary);
+  } else {
+    if (a.size() < 3) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
+    rm.SetMainLevel(Whole(a[1], "MAIN"));
+    rm.SetSecondaryLevel(Whole(a[2], "SECONDARY"));
+    next = 3;
+  }
+  if (a.size() == next + 2) {
+    rm.m_playercarid = Whole(a[next], "CAR");
+    rm.m_playerroleid = Whole(a[next + 1], "ROLE");
+  } else if (a.size() != next) {
+    Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
+  }
+  if (!race::StartRaceScene(s.game())) Malformed("level " + a[1] + " has no scene to race");
+}
+
+bool AllFinished(Game& g) {
+  for (platform::EntityHandle car : g.race_manager.m_constcarlist)
+    if (const race::Car* c = g.race_manager.CarOf(car); c != nullptr && !c->m_bRaceEnd)
+      return false;
+  return !g.race_manager.m_constcarlist.empty();
+}
+
+bool PlayerFinished(Game& g) {
+  const race::Car* c = g.race_manager.PlayerCar();
+  return c != nullptr && c->m_bRaceEnd;
+}
+
+void RunUntil(Session& s, bool all) {
+  for (double t = 0; t < kLongestRace; t += kFrame) {
+    if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
+    s.host().Frame(kFrame);
+  }
+  Malformed("the race did not end within " + core::NumberText(kLongestRace) + " s");
+}
+
+std::string Optional(const std::optional<bool>& v) {
+  return v ? (*v ? "true" : "false") : "none";
+}
+
+void ShowRace(Session& s, const Args&) {
+  Game& g = s.game();
+  const race::RaceManager& rm = g.race_manager;
+  std::ostringstream o;
+  o << "race " << data::LevelKeyText({rm.m_main_level, rm.m_secondary_level}) << " layout "
+    << rm.m_levelenableid << " mode " << (rm.m_mode ? std::to_string(*rm.m_mode) : "none")
+    << " laps " << rm.m_maxround << " begin " << (rm.m_begin ? "true" : "false") << " winlose "
+    << Optional(rm.m_winlose) << " cars " << g.carlist.size() << " finished "
+    << rm.m_endcarlist.size() << "\n";
+  o << std::fixed << std::setprecision(2);
+  for (platform::EntityHandle car : rm.m_constcarlist) {
+    const race::Car* c = rm.CarOf(car);
+    if (c == nullptr) continue;
+    o << g.entity_system.Name(car) << " place " << rm.PlaceOf(car) << " lap " << c->m_round
+      << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
+      << " time " << c->m_racetime << " progress "
+      << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
+      << " hp " << c->m_hp << "/" << c->m_maxhp
+      << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
+  }
+  s.out() << o.str();
+}
+
+// A field of a car, or of the race when no car is named.
+std::string Field(Session& s, const std::string& car_name, const std::string& field) {
+  Game& g = s.game();
+  race::RaceManager& rm = g.race_manager;
+  if (car_name.empty()) {
+    if (field == "winlose") return Optional(rm.m_winlose);
+    if (field == "stars") return std::to_string(rm.EndStar().stars);
+    if (field == "mode") return rm.m_mode ? std::to_string(*rm.m_mode) : "none";
+    if (field == "maxround") return std::to_string(rm.m_maxround);
+    if (field == "layout") return std::to_string(rm.m_levelenableid);
+    if (field == "cars") return std::to_string(g.carlist.size());
+    if (field == "finished") return std::to_string(rm.m_endcarlist.size());
+    if (field == "begin") return rm.m_begin ? "true" : "false";
+  }
+  const platform::EntityHandle car =
+      car_name.empty() ? rm.m_player : g.entity_system.Find(car_name);
+  const race::Car* c = rm.CarOf(car);
+  if (c == nullptr) Malformed("no car " + (car_name.empty() ? "of the player" : car_name));
+  if (field == "place") return std::to_string(c->m_bRaceEnd ? c->m_finalranking : rm.PlaceOf(car));
+  if (field == "laps") return std::to_string(c->m_round);
+  if (field == "ended") return c->m_bRaceEnd ? "true" : "false";
+  if (field == "hp") return core::NumberText(c->m_hp);
+  if (field == "maxhp") return core::NumberText(c->m_maxhp);
+  if (field == "gold") return std::to_string(c->m_gold);
+  for (const std::string_view key : race::kTrophyKeys)
+    if (key == field) return std::to_string(c->Trophy(field));
+  if (auto it = c->m_item.find(field); it != c->m_item.end()) return std::to_string(it->second);
+  Malformed("no race field " + field);
+}
+
+}  // namespace
+
+void RegisterRaceCommands(CommandTable& t) {
+  t["race"] = {"race LEVEL_KEY | MAIN SECONDARY [CAR ROLE] | race finish | race all",
+               [](Session& s, const Args& a) {
+                 if (a.size() == 2 && a[1] == "finish") return RunUntil(s, false);
+                 if (a.size() == 2 && a[1] == "all") return RunUntil(s, true);
+                 if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
+                 StartRace(s, a);
+               }};
+  ShowTargets()["race"] = ShowRace;
+  ExpectTargets()["race"] = [](Session& s, const Args& a) {
+    // expect race [CAR] FIELD VALUE
+    if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");
+    const std::string car = a.size() == 5 ? a[2] : "";
+    const std::string& field = a[a.size() - 2];
+    const std::string got = Field(s, car, field);
+    if (got != a.back())
+      ExpectFailed("race " + (car.empty() ? "" : car + " ") + field + " is " + got + ", not " +
+                   a.back());
+  };
+}
+
+}  // namespace runner

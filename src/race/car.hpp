@@ -1,0 +1,122 @@
+#pragma once
+// car: the behaviour of every car the race creates, the player's and each AI
+// car's. Race and lap times, laps through the three checkpoints, the finish,
+// resets after a fall and the camera cycle after the race.
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/vector3.hpp"
+#include "platform/bridge.hpp"
+#include "platform/car_component.hpp"
+#include "race/entity_behaviour.hpp"
+
+namespace platform {
+class Control;
+}
+
+namespace race {
+
+class Battle;
+
+// Item keys by item id 1..6.
+inline constexpr std::array<std::string_view, 6> itemstr = {"missile", "bubble", "acc",
+                                                            "guard",   "banana", "shapeshift"};
+// After-race camera profiles by id 1..7.
+inline constexpr std::array<std::string_view, 7> CameraType = {
+    "CameraFrontToCar", "CameraRightBack",  "CameraLeftBack", "CameraLeft",
+    "CameraLeftFront",  "CameraRightFront", "GameCamera"};
+// Trophy keys in target-slot order (slots 8..18).
+inline constexpr std::array<std::string_view, 11> kTrophyKeys = {
+    "item1",     "item2", "c_item", "item_nos", "kill", "overtake",
+    "floor_nos", "fly",   "impact", "drift",    "gold"};
+
+class Car final : public EntityBehaviour, public platform::CarScript {
+ public:
+  explicit Car(Game& game);
+
+  static const platform::EntityDeclaration& Decl();
+  const platform::EntityDeclaration& Declaration() const override { return Decl(); }
+  platform::CarScript* AsCarScript() override { return this; }
+
+  void Init(platform::EntityHandle self) override;
+  void Update(double dt) override;
+
+  // A checkpoint of the running start layout was entered.
+  void Checkpoint(int id);
+  // Ends the race of an eliminated or destroyed car.
+  void Eliminate();
+  // Adds the pendant's HP once the start point set it.
+  void ChangeMaxHp();
+
+  // The car component of this car; nothing once the car is gone.
+  platform::CarComponent* Component() const;
+  // The counter of a trophy key; 0 for a key that is none.
+  int Trophy(std::string_view key) const;
+
+  bool m_isplayer = false;
+  bool m_bRaceBegin = false;
+  bool m_bRaceEnd = false;
+  double m_racetime = 0;
+  int m_round = 0;
+  std::array<bool, 3> m_checkpoints{};
+  std::array<double, 3> m_roundtime{};
+  int m_finalranking = 0;
+  double m_cameratime = 0;
+  int m_cameraid = 1;
+  bool m_reset = false;
+  double m_resettime = 0;
+  core::Vector3 m_resetpos;
+  core::Vector3 m_resetforward{0, 0, 1};
+  int m_carid = 0;
+  int m_roleid = 0;
+  std::array<int, 4> m_level{1, 1, 1, 1};
+  int m_type = 0;
+  double m_battle_hight = 0.08;
+  bool m_anigraph = false;
+  int m_rolelevel = 1;
+  int m_aiid = -1;
+  double m_airatio = -1;
+  double m_aicd = -1;
+  int m_aiAttackSelf = 1;
+  double m_itemCD = 0;
+  std::map<std::string, int, std::less<>> m_item{{"missile", 0}, {"bubble", 0}, {"acc", 0},
+                                                 {"guard", 0},   {"banana", 0}, {"shapeshift", 0}};
+  double m_useitemtime = 0;
+  bool m_speedchange = false;
+  double m_speedchangetime = 0;
+  double m_recovertime = 0;
+  int m_extra_equip = 0;
+  int m_gold = 0;
+  std::array<int, 11> m_trophy{};
+  double m_imprinttime = 0;
+  double m_hp = 0;
+  double m_maxhp = 0;
+  double m_inversemaxhp = 0;
+  double m_tagratio = 1;
+  double m_nowratio = 1;
+  platform::Control* m_hpbar = nullptr;
+  platform::Control* m_maptag = nullptr;
+  bool m_injured = false;
+  bool m_killedbyplayer = false;
+  double m_vertigotime = 0;
+  int m_shapeshift = 0;
+  bool m_shapeshifting = false;
+  bool m_reverse = false;
+  double m_camerachangetime = 0;
+  bool m_roleanim = false;
+  double m_role_anim_time = 0;
+  std::string m_nameid = "0000";
+  std::string m_name;
+
+  platform::RaceCamera* m_camera = nullptr;
+  Battle* m_battle = nullptr;
+
+ private:
+  void AfterRaceCamera(double dt);
+  void ResetTimer(double dt);
+};
+
+}  // namespace race

@@ -1,0 +1,56 @@
+#pragma once
+// A game on the headless host that starts races the way the hub does and runs
+// them frame by frame.
+
+#include <string>
+
+#include "game.hpp"
+#include "host/car_model.hpp"
+#include "race/car.hpp"
+#include "race/level.hpp"
+#include "race/race_start.hpp"
+#include "support/game_fixture.hpp"
+
+namespace testing_support {
+
+class RaceFixture : public GameFixture {
+ public:
+  static constexpr double kDt = 1.0 / 60.0;
+
+  race::RaceManager& rm() { return game().race_manager; }
+  host::EntityWorld& world() { return host().world(); }
+
+  // Sets the levels and starts the scene; the cars exist once Init has run.
+  bool Start(int main, int secondary) {
+    rm().SetMainLevel(main);
+    rm().SetSecondaryLevel(secondary);
+    return race::StartRaceScene(game());
+  }
+  void Frames(int n, double dt = kDt) {
+    for (int i = 0; i < n; ++i)
+      host().Frame(dt);
+  }
+  // Runs until the race HUD is up (the event graph's last step).
+  bool UntilBegun(int max_frames = 60 * 20) {
+    for (int i = 0; i < max_frames && !rm().m_begin; ++i)
+      host().Frame(kDt);
+    return rm().m_begin;
+  }
+  bool UntilPlayerEnds(int max_frames = 60 * 600) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (race::Car* c = rm().PlayerCar(); c != nullptr && c->m_bRaceEnd) return true;
+      host().Frame(kDt);
+    }
+    return false;
+  }
+  platform::EntityHandle Handle(std::string_view name) { return world().Find(name); }
+  race::Car& Car(std::string_view name) { return *rm().CarOf(Handle(name)); }
+  host::CarModel& Model(std::string_view name) { return *world().CarModelOf(Handle(name)); }
+  // Places as the car component would report them, by car name.
+  void SetPlaces(std::initializer_list<std::pair<std::string_view, int>> places) {
+    for (const auto& [name, place] : places)
+      Model(name).SetPlace(place);
+  }
+};
+
+}  // namespace testing_support
