@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include "race/track/register_track.hpp"
 #include "state/save_reader.hpp"
 #include "ui/controls/register_controls.hpp"
 
@@ -23,6 +24,7 @@ Game::Game(platform::Ports ports, data::GameData data)
       NetRace(log),
       pop_get(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
+  race::RegisterTrackBehaviours(*this);
   behaviours.AddObject("pop_get", pop_get);
 }
 
@@ -46,7 +48,9 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
+int Game::MaxEnergy(int vip) {
+  return VipRow().Level(vip).max_life;
+}
 
 std::pair<int, int> Game::DayTickets() {
   const data::VipRow& row = VipRow();
