@@ -159,6 +159,9 @@ struct Shot {
   int pendant;
   double damage;
 };
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << "item " << s.item_id << " pendant " << s.pendant;
+}
 
 class TrackProjectiles : public ::testing::TestWithParam<Shot> {};
 
