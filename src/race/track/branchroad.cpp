@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "game.hpp"
 #include "race/racer.hpp"
@@ -19,7 +20,7 @@ const platform::EntityDeclaration& Branchroad::Declaration() const {
 int Branchroad::Event_Enter(platform::EntityHandle other, double, double) {
   if (!AreaEnabled()) return 0;
   const platform::PropertyTable& p = Properties();
-  const std::string road(p.Text("roadname", ""));
+  const std::string_view road = p.Text("roadname", "");
   if (road.empty()) return 0;
   const bool act_on_player = p.Flag("actonplayer", false);
   if (IsCompetitor(game_, other)) {
