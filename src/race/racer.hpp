@@ -13,12 +13,16 @@ class Racer {
  public:
   virtual ~Racer() = default;
 
-  virtual void FontShow(int id) = 0;                 // shows race banner id for this car
-  virtual void Trophy(int id, double amount) = 0;    // adds to trophy counter id (player only)
-  virtual void Achieve(int coins) = 0;               // adds collected coins to m_gold
-  virtual void AddItem(int item_id, int count) = 0;  // an AI car takes items into its held items
-  virtual void RandonItem(
-      int item_id) = 0;  // the player's car hands a box's item to its HUD's draw
+  // Shows race banner id for this car.
+  virtual void FontShow(int id) = 0;
+  // Adds amount to trophy counter id; only the player's car counts.
+  virtual void Trophy(int id, double amount) = 0;
+  // Adds collected coins to m_gold.
+  virtual void Achieve(int coins) = 0;
+  // An AI car takes count of an item into its held items.
+  virtual void AddItem(int item_id, int count) = 0;
+  // The player's car hands an item from a box to its race HUD's item draw.
+  virtual void RandonItem(int item_id) = 0;
 
   bool m_reset = false;          // a reset is pending; the car puts itself back 1 s later
   core::Vector3 m_resetpos;      // where a reset puts the car
