@@ -1,6 +1,7 @@
 #include "game.hpp"
 
 #include "race/register_race.hpp"
+#include "race/track/register_track.hpp"
 #include "state/save_reader.hpp"
 #include "ui/controls/register_controls.hpp"
 
@@ -30,6 +31,7 @@ Game::Game(platform::Ports ports, data::GameData data)
       battle(*this),
       rank(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
+  race::RegisterTrackBehaviours(*this);
   behaviours.AddObject("pop_get", pop_get);
   race::RegisterRaceBehaviours(*this);
 }
