@@ -9,7 +9,7 @@ Racer* RacerOf(Game& game, platform::EntityHandle car) {
 }
 
 bool IsCompetitor(Game& game, platform::EntityHandle entity) {
-  return RacerOf(game, entity) != nullptr;
+  return game.race_manager.IsCompetitor(entity);
 }
 
 bool IsPlayerCar(Game& game, platform::EntityHandle entity) {

@@ -31,6 +31,8 @@ class FakeRacer final : public race::EntityBehaviour,
   void Init(platform::EntityHandle self) override {
     EntityBehaviour::Init(self);
     m_isplayer = m_entitySys->Car(self)->IsPlayer();
+    // A competitor, as car creation makes every car of the race.
+    game_.race_manager.m_constcarlist.push_back(self);
   }
   void Update(double dt) override {
     platform::CarComponent& car = *m_entitySys->Car(m_object);
