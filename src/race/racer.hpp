@@ -37,8 +37,7 @@ class Racer {
 // The car behaviour of an entity; nothing for an entity that is no car.
 Racer* RacerOf(Game& game, platform::EntityHandle car);
 
-// Whether an entity takes part in the race. Until the race manager keeps its list of
-// competitors, every car counts as one.
+// Whether an entity takes part in the race: a car of the race manager's list.
 bool IsCompetitor(Game& game, platform::EntityHandle entity);
 
 // Whether an entity is the player's car.
