@@ -28,7 +28,8 @@ Game::Game(platform::Ports ports, data::GameData data)
       countdown(*this),
       loading(*this),
       battle(*this),
-      rank(*this) {
+      rank(*this),
+      revive(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   behaviours.AddObject("pop_get", pop_get);
   race::RegisterRaceBehaviours(*this);

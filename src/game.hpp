@@ -18,6 +18,7 @@
 #include "race/pages/countdown.hpp"
 #include "race/pages/loading.hpp"
 #include "race/pages/rank.hpp"
+#include "race/pages/revive.hpp"
 #include "race/pages/scene_name.hpp"
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
@@ -142,6 +143,7 @@ class Game final : public platform::GameExports {
   race::Loading loading;
   race::Battle battle;
   race::Rank rank;
+  race::Revive revive;
 
  private:
   void DayChange(const state::SaveReader& in);

@@ -116,7 +116,7 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
   for (const std::string_view key : race::kTrophyKeys)
-    if (key == field) return std::to_string(c->Trophy(field));
+    if (key == field) return core::NumberText(c->TrophyCount(field));
   if (auto it = c->m_item.find(field); it != c->m_item.end()) return std::to_string(it->second);
   Malformed("no race field " + field);
 }

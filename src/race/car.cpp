@@ -35,10 +35,18 @@ void Car::Init(platform::EntityHandle self) {
   m_useitemtime = 0;
 }
 
-int Car::Trophy(std::string_view key) const {
+double Car::TrophyCount(std::string_view key) const {
   for (std::size_t i = 0; i < kTrophyKeys.size(); ++i)
     if (kTrophyKeys[i] == key) return m_trophy[i];
   return 0;
+}
+
+const data::RoleRow* Car::Role() const {
+  return game_.tables.exl_role_data.FindById(m_roleid);
+}
+
+const data::LevelRow* Car::LevelRow() const {
+  return game_.race_manager.CurrentRow();
 }
 
 void Car::ChangeMaxHp() {
@@ -57,11 +65,18 @@ void Car::Update(double dt) {
     m_racetime += dt;
     const int lap = m_round + 1;
     if (lap <= 3) m_roundtime[static_cast<std::size_t>(lap - 1)] += dt;
+    if (!c->IsHidden() && !game_.race_manager.m_aiatkstop) AiItemCD(dt);
   } else {
     AfterRaceCamera(dt);
   }
   if (c->IsHidden()) return;
   ResetTimer(dt);
+  SpeedRecover(dt);
+  SetFlyAni();
+  HpAnim(dt);
+  VertigoTime(dt);
+  RoleAnimTime(dt);
+  Imprint(dt);
 }
 
 void Car::Checkpoint(int id) {

@@ -34,6 +34,7 @@ void RegisterRaceBehaviours(Game& game) {
   Page(game, "loading", game.loading);
   Page(game, "battle", game.battle);
   Page(game, "rank", game.rank);
+  Page(game, "revive", game.revive);
 }
 
 }  // namespace race
