@@ -91,6 +91,19 @@ void ShowRace(Session& s, const Args&) {
   s.out() << o.str();
 }
 
+// An item by key or id 1..6; 0 for neither.
+int ItemId(const std::string& text) {
+  for (std::size_t i = 0; i < race::itemstr.size(); ++i)
+    if (race::itemstr[i] == text || std::to_string(i + 1) == text) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+race::Car& PlayerCar(Session& s) {
+  race::Car* c = s.game().race_manager.PlayerCar();
+  if (c == nullptr) Malformed("no player's car is racing");
+  return *c;
+}
+
 // A field of a car, or of the race when no car is named.
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
@@ -117,7 +130,8 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "gold") return std::to_string(c->m_gold);
   for (const std::string_view key : race::kTrophyKeys)
     if (key == field) return core::NumberText(c->TrophyCount(field));
-  if (auto it = c->m_item.find(field); it != c->m_item.end()) return std::to_string(it->second);
+  if (const int item = ItemId(field); item != 0)
+    return std::to_string(c->m_isplayer ? g.Prop.Count(item) : c->m_item.at(field));
   Malformed("no race field " + field);
 }
 
@@ -130,6 +144,20 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() == 2 && a[1] == "all") return RunUntil(s, true);
                  if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
                  StartRace(s, a);
+               }};
+  t["give"] = {"give ITEM [COUNT]", [](Session& s, const Args& a) {
+                 if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
+                 const int item = ItemId(a[1]);
+                 if (item == 0) Malformed("no item " + a[1]);
+                 s.game().Prop.Count(item) += a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+               }};
+  t["fire"] = {"fire ITEM", [](Session& s, const Args& a) {
+                 if (a.size() != 2) Malformed("usage: fire ITEM");
+                 const int item = ItemId(a[1]);
+                 if (item == 0) Malformed("no item " + a[1]);
+                 const bool fired = PlayerCar(s).UseItem(item);
+                 s.out() << "fire " << race::itemstr[static_cast<std::size_t>(item - 1)] << ": "
+                         << (fired ? "fired" : "nothing fired") << "\n";
                }};
   ShowTargets()["race"] = ShowRace;
   ExpectTargets()["race"] = [](Session& s, const Args& a) {
