@@ -160,8 +160,7 @@ TEST_F(CarDamage, VoiceLinesForItemEvents) {
     return n;
   };
   sounds();
-  f.bridge().QueueUniform(0.99);  // a draw above 5 would silence any other code
-  player.PlayRoleSound(7);
+  player.PlayRoleSound(7);  // no draw: the transform shout always plays
   EXPECT_EQ(sounds(), 1);
   f.bridge().QueueUniform(0);
   player.PlayRoleSound(1);
