@@ -1,5 +1,7 @@
 // Race commands: set up and start a race, run it to its end, show and check it.
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iomanip>
 #include <sstream>
 
@@ -104,6 +106,33 @@ race::Car& PlayerCar(Session& s) {
   return *c;
 }
 
+// Seconds as m:ss:cc.
+std::string Clock(double seconds) {
+  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
+                centis % 100);
+  return text;
+}
+
+// Every car in its final order: entity name, place, lap times and finish time.
+void ShowStandings(Session& s, const Args&) {
+  Game& g = s.game();
+  race::RaceManager& rm = g.race_manager;
+  rm.EndRank();
+  int place = 0;
+  for (platform::EntityHandle car : rm.m_ranks) {
+    const race::Car* c = rm.CarOf(car);
+    if (c == nullptr) continue;
+    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car));
+    line += " laps";
+    for (int lap = 0; lap < std::min(c->m_round, 3); ++lap)
+      line += " " + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
+    line += c->m_bRaceEnd ? " finish " + Clock(c->m_racetime) : " running";
+    s.out() << line << "\n";
+  }
+}
+
 // A field of a car, or of the race when no car is named.
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
@@ -160,6 +189,7 @@ void RegisterRaceCommands(CommandTable& t) {
                          << (fired ? "fired" : "nothing fired") << "\n";
                }};
   ShowTargets()["race"] = ShowRace;
+  ShowTargets()["standings"] = ShowStandings;
   ExpectTargets()["race"] = [](Session& s, const Args& a) {
     // expect race [CAR] FIELD VALUE
     if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");
