@@ -24,11 +24,9 @@ Game::Game(platform::Ports ports, data::GameData data)
       NetRace(log),
       pop_get(*this),
       story(*this),
-      scene_name(*this),
       countdown(*this),
       loading(*this),
       battle(*this),
-      rank(*this),
       revive(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   behaviours.AddObject("pop_get", pop_get);

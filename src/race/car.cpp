@@ -29,6 +29,7 @@ void Car::Init(platform::EntityHandle self) {
   m_round = 0;
   m_checkpoints = {};
   m_roundtime = {};
+  m_uiMgr = &game_.ui;
   m_battle = &game_.battle;
   if (const platform::CarComponent* c = Component()) m_isplayer = c->IsPlayer();
   m_camera = &game_.bridge.GetCamera();

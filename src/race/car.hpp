@@ -15,11 +15,8 @@
 #include "data/role_data.hpp"
 #include "platform/bridge.hpp"
 #include "platform/car_component.hpp"
+#include "platform/ui_system.hpp"
 #include "race/entity_behaviour.hpp"
-
-namespace platform {
-class Control;
-}
 
 namespace race {
 
@@ -154,6 +151,7 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   std::string m_name;
 
   platform::RaceCamera* m_camera = nullptr;
+  platform::UiSystem* m_uiMgr = nullptr;
   Battle* m_battle = nullptr;
 
  private:

@@ -25,7 +25,7 @@ TEST(RaceCities, EveryCityRacesToTheEnd) {
         all = all && f.rm().CarOf(car)->m_bRaceEnd;
     }
     ASSERT_TRUE(all) << main << "_" << secondary;
-    f.Frames(1);  // the standings rank on their next frame
+    f.rm().EndRank();
     for (auto car : f.rm().m_constcarlist) {
       const race::Car& c = *f.rm().CarOf(car);
       if (f.game().entity_system.Car(car)->IsHidden()) continue;  // destroyed on the way
