@@ -53,9 +53,7 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) {
-  return VipRow().Level(vip).max_life;
-}
+int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
 
 std::pair<int, int> Game::DayTickets() {
   const data::VipRow& row = VipRow();
