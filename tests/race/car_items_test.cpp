@@ -205,3 +205,31 @@ TEST_F(CarItems, TaskCodesAdvanceTheirTasksUpToTheirCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CarCoins, CoinsAddUpPerCarAndOnlyThePlayersCountTowardsTheTrophy) {
+  RaceFixture f;
+  ASSERT_TRUE(f.Start(1, 1));
+  ASSERT_TRUE(f.UntilBegun());
+  race::Car& player = f.Car("Player");
+  player.Achieve(2);
+  player.Trophy(11);
+  player.Achieve(1);
+  player.Trophy(11);
+  f.Car("AI1").Achieve(5);
+  f.Car("AI1").Trophy(11);
+  EXPECT_EQ(player.m_gold, 3);
+  EXPECT_EQ(player.TrophyCount("gold"), 2);
+  EXPECT_EQ(f.Car("AI1").m_gold, 5);
+  EXPECT_EQ(f.Car("AI1").TrophyCount("gold"), 0);
+  // Ids outside 1..11 count nothing.
+  player.Trophy(0);
+  player.Trophy(12);
+  double total = 0;
+  for (double t : player.m_trophy)
+    total += t;
+  EXPECT_EQ(total, 2);
+}
+
+}  // namespace
