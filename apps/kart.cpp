@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "data/data_error.hpp"
 #include "runner/session.hpp"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
   auto* play = app.add_subcommand("play", "play a scenario file");
   play->add_option("FILE", file, "the scenario")->required()->check(CLI::ExistingFile);
   auto* shell = app.add_subcommand("shell", "read scenario commands from standard input");
+  std::string level_key;
+  auto* race = app.add_subcommand("race", "play a whole race of a level and print the standings");
+  race->add_option("LEVEL_KEY", level_key, "the level, such as level_1_1")->required();
   app.require_subcommand(0, 1);
   CLI11_PARSE(app, argc, argv);
   options.save_dir = save_dir;
@@ -25,6 +29,10 @@ int main(int argc, char** argv) {
   try {
     runner::Session session(options, std::cout, std::cerr);
     if (shell->parsed()) return session.Play(std::cin, "<stdin>", true);
+    if (race->parsed()) {
+      std::istringstream lines("race " + level_key + "\nrace all\nshow standings\n");
+      return session.Play(lines, "race " + level_key);
+    }
     std::ifstream in(file);
     if (!in) {
       std::cerr << "kart: " << file << ": cannot be read\n";

@@ -25,11 +25,10 @@ Game::Game(platform::Ports ports, data::GameData data)
       NetRace(log),
       pop_get(*this),
       story(*this),
-      scene_name(*this),
       countdown(*this),
       loading(*this),
       battle(*this),
-      rank(*this) {
+      revive(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   race::RegisterTrackBehaviours(*this);
   behaviours.AddObject("pop_get", pop_get);
@@ -56,9 +55,7 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) {
-  return VipRow().Level(vip).max_life;
-}
+int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
 
 std::pair<int, int> Game::DayTickets() {
   const data::VipRow& row = VipRow();

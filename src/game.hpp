@@ -17,8 +17,7 @@
 #include "race/pages/battle.hpp"
 #include "race/pages/countdown.hpp"
 #include "race/pages/loading.hpp"
-#include "race/pages/rank.hpp"
-#include "race/pages/scene_name.hpp"
+#include "race/pages/revive.hpp"
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
@@ -135,13 +134,12 @@ class Game final : public platform::GameExports {
 
   // Pages.
   ui::PopGet pop_get;
-  // Race pages; the HUD and the pages around it are minimal until their own work lands.
+  // Race pages; minimal until their own work lands.
   career::Story story;
-  race::SceneName scene_name;
   race::Countdown countdown;
   race::Loading loading;
   race::Battle battle;
-  race::Rank rank;
+  race::Revive revive;
 
  private:
   void DayChange(const state::SaveReader& in);

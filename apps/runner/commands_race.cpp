@@ -1,5 +1,7 @@
 // Race commands: set up and start a race, run it to its end, show and check it.
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iomanip>
 #include <sstream>
 
@@ -91,6 +93,46 @@ void ShowRace(Session& s, const Args&) {
   s.out() << o.str();
 }
 
+// An item by key or id 1..6; 0 for neither.
+int ItemId(const std::string& text) {
+  for (std::size_t i = 0; i < race::itemstr.size(); ++i)
+    if (race::itemstr[i] == text || std::to_string(i + 1) == text) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+race::Car& PlayerCar(Session& s) {
+  race::Car* c = s.game().race_manager.PlayerCar();
+  if (c == nullptr) Malformed("no player's car is racing");
+  return *c;
+}
+
+// Seconds as m:ss:cc.
+std::string Clock(double seconds) {
+  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
+                centis % 100);
+  return text;
+}
+
+// Every car in its final order: entity name, place, lap times and finish time.
+void ShowStandings(Session& s, const Args&) {
+  Game& g = s.game();
+  race::RaceManager& rm = g.race_manager;
+  rm.EndRank();
+  int place = 0;
+  for (platform::EntityHandle car : rm.m_ranks) {
+    const race::Car* c = rm.CarOf(car);
+    if (c == nullptr) continue;
+    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car));
+    line += " laps";
+    for (int lap = 0; lap < std::min(c->m_round, 3); ++lap)
+      line += " " + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
+    line += c->m_bRaceEnd ? " finish " + Clock(c->m_racetime) : " running";
+    s.out() << line << "\n";
+  }
+}
+
 // A field of a car, or of the race when no car is named.
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
@@ -116,8 +158,9 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
   for (const std::string_view key : race::kTrophyKeys)
-    if (key == field) return std::to_string(c->Trophy(field));
-  if (auto it = c->m_item.find(field); it != c->m_item.end()) return std::to_string(it->second);
+    if (key == field) return core::NumberText(c->TrophyCount(field));
+  if (const int item = ItemId(field); item != 0)
+    return std::to_string(c->m_isplayer ? g.Prop.Count(item) : c->m_item.at(field));
   Malformed("no race field " + field);
 }
 
@@ -131,7 +174,22 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
                  StartRace(s, a);
                }};
+  t["give"] = {"give ITEM [COUNT]", [](Session& s, const Args& a) {
+                 if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
+                 const int item = ItemId(a[1]);
+                 if (item == 0) Malformed("no item " + a[1]);
+                 s.game().Prop.Count(item) += a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+               }};
+  t["fire"] = {"fire ITEM", [](Session& s, const Args& a) {
+                 if (a.size() != 2) Malformed("usage: fire ITEM");
+                 const int item = ItemId(a[1]);
+                 if (item == 0) Malformed("no item " + a[1]);
+                 const bool fired = PlayerCar(s).UseItem(item);
+                 s.out() << "fire " << race::itemstr[static_cast<std::size_t>(item - 1)] << ": "
+                         << (fired ? "fired" : "nothing fired") << "\n";
+               }};
   ShowTargets()["race"] = ShowRace;
+  ShowTargets()["standings"] = ShowStandings;
   ExpectTargets()["race"] = [](Session& s, const Args& a) {
     // expect race [CAR] FIELD VALUE
     if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");

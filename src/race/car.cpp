@@ -29,16 +29,25 @@ void Car::Init(platform::EntityHandle self) {
   m_round = 0;
   m_checkpoints = {};
   m_roundtime = {};
+  m_uiMgr = &game_.ui;
   m_battle = &game_.battle;
   if (const platform::CarComponent* c = Component()) m_isplayer = c->IsPlayer();
   m_camera = &game_.bridge.GetCamera();
   m_useitemtime = 0;
 }
 
-int Car::Trophy(std::string_view key) const {
+double Car::TrophyCount(std::string_view key) const {
   for (std::size_t i = 0; i < kTrophyKeys.size(); ++i)
     if (kTrophyKeys[i] == key) return m_trophy[i];
   return 0;
+}
+
+const data::RoleRow* Car::Role() const {
+  return game_.tables.exl_role_data.FindById(m_roleid);
+}
+
+const data::LevelRow* Car::LevelRow() const {
+  return game_.race_manager.CurrentRow();
 }
 
 void Car::ChangeMaxHp() {
@@ -57,11 +66,18 @@ void Car::Update(double dt) {
     m_racetime += dt;
     const int lap = m_round + 1;
     if (lap <= 3) m_roundtime[static_cast<std::size_t>(lap - 1)] += dt;
+    if (!c->IsHidden() && !game_.race_manager.m_aiatkstop) AiItemCD(dt);
   } else {
     AfterRaceCamera(dt);
   }
   if (c->IsHidden()) return;
   ResetTimer(dt);
+  SpeedRecover(dt);
+  SetFlyAni();
+  HpAnim(dt);
+  VertigoTime(dt);
+  RoleAnimTime(dt);
+  Imprint(dt);
 }
 
 void Car::Checkpoint(int id) {

@@ -5,17 +5,18 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/vector3.hpp"
+#include "data/level_data.hpp"
+#include "data/role_data.hpp"
 #include "platform/bridge.hpp"
 #include "platform/car_component.hpp"
+#include "platform/ui_system.hpp"
 #include "race/entity_behaviour.hpp"
-
-namespace platform {
-class Control;
-}
 
 namespace race {
 
@@ -54,7 +55,45 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   // The car component of this car; nothing once the car is gone.
   platform::CarComponent* Component() const;
   // The counter of a trophy key; 0 for a key that is none.
-  int Trophy(std::string_view key) const;
+  double TrophyCount(std::string_view key) const;
+
+  // Items, speed changes, coins, drift and trophies.
+  void AddItem(int item_id, int count = 1);
+  // Whether an item fired.
+  bool UseItem(int item_id, bool extra = false);
+  void AiItemCD(double dt);
+  void AiUseItem();
+  bool AttackSelf() const;
+  void SetSpeedChange(double seconds) override;
+  void SpeedRecover(double dt);
+  void AutoSafe();
+  void Achieve(int coins);
+  // Trophy counter id 1..11; only the player's car counts.
+  void Trophy(int id, double amount = 1);
+  void Imprint(double dt);
+  void Task(int code) override;
+  void Achive(int item_id) override;
+
+  // Damage, stun, transform, revive, cameras, voice lines and banners.
+  void CarDamage(double damage) override;
+  void Killedbyplayer(bool flag) override { m_killedbyplayer = flag; }
+  void Vertigo() override;
+  void ShapeShiftEnd() override;
+  void SetCamera(int id) override;
+  void PlayRoleSound(int code) override;
+  void CarContactSound() override;
+  void FontShow(int id) override;
+  void Revive();
+  // (cool-down seconds, duration seconds), or nothing when refused.
+  std::optional<std::pair<double, double>> ShapeShift();
+  void SetMapIcon();
+  void SetRoleAnim(int id);
+  void RemoveSelf();
+  void HpAnim(double dt);
+  void VertigoTime(double dt);
+  void RoleAnimTime(double dt);
+  void SetFlyAni();
+  void HideWheel(bool hide);
 
   bool m_isplayer = false;
   bool m_bRaceBegin = false;
@@ -90,7 +129,7 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   double m_recovertime = 0;
   int m_extra_equip = 0;
   int m_gold = 0;
-  std::array<int, 11> m_trophy{};
+  std::array<double, 11> m_trophy{};
   double m_imprinttime = 0;
   double m_hp = 0;
   double m_maxhp = 0;
@@ -112,10 +151,16 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   std::string m_name;
 
   platform::RaceCamera* m_camera = nullptr;
+  platform::UiSystem* m_uiMgr = nullptr;
   Battle* m_battle = nullptr;
 
  private:
   void AfterRaceCamera(double dt);
+  const data::RoleRow* Role() const;
+  const data::LevelRow* LevelRow() const;
+  bool FreeItem();
+  void VoiceLine(std::string_view line);
+  bool m_removed = false;  // an AI car destroyed and taken out, credited once
   void ResetTimer(double dt);
 };
 

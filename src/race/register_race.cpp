@@ -29,11 +29,10 @@ void RegisterRaceBehaviours(Game& game) {
   Entity<Car>(game, "car");
 
   Page(game, "story", game.story);
-  Page(game, "scene_name", game.scene_name);
   Page(game, "countdown", game.countdown);
   Page(game, "loading", game.loading);
   Page(game, "battle", game.battle);
-  Page(game, "rank", game.rank);
+  Page(game, "revive", game.revive);
 }
 
 }  // namespace race

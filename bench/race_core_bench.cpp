@@ -1,0 +1,114 @@
+// The race core on the headless host with the game's own behaviours: one frame of
+// an eight-car race (track simulation, triggers, the level entity and every car),
+// with heap allocations per frame counted through a replaced global operator new,
+// and a whole three-lap race against real time.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "host/headless_host.hpp"
+#include "race/car.hpp"
+#include "race/race_start.hpp"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// GCC pairs the inlined malloc and free across these and warns of a mismatch that is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+
+const data::GameData& Tables() {
+  static const data::GameData tables =
+      data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data");
+  return tables;
+}
+
+// A game racing level_5_1: eight cars, three laps.
+struct Race {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kart-bench-race-core";
+  host::HeadlessClock clock{1798273800.0, 3600};
+  host::HeadlessHost host{host::HostOptions{dir}, clock, Tables()};
+
+  Race() {
+    Game& g = host.game();
+    g.race_manager.SetMainLevel(5);
+    g.race_manager.SetSecondaryLevel(1);
+    race::StartRaceScene(g);
+    for (int i = 0; i < 60 * 20 && !g.race_manager.m_begin; ++i)
+      host.Frame(kDt);
+  }
+  ~Race() { std::filesystem::remove_all(dir); }
+  bool Over() {
+    Game& g = host.game();
+    for (auto car : g.race_manager.m_constcarlist)
+      if (!g.race_manager.CarOf(car)->m_bRaceEnd) return false;
+    return true;
+  }
+};
+
+void BM_RaceFrame(benchmark::State& state) {
+  Race race;
+  // Warm up: every list and record has its size once the race runs.
+  for (int i = 0; i < 600; ++i)
+    race.host.Frame(kDt);
+  long long frames = 0;
+  const long long before = g_allocations.load();
+  for (auto _ : state) {
+    race.host.Frame(kDt);
+    ++frames;
+    if (race.Over()) {
+      state.PauseTiming();
+      race.host.game().race_manager.m_aiatkstop = false;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["cars"] = static_cast<double>(race.host.game().carlist.size());
+}
+BENCHMARK(BM_RaceFrame)->Iterations(3000);
+
+void BM_WholeRace(benchmark::State& state) {
+  double raced = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto race = std::make_unique<Race>();
+    state.ResumeTiming();
+    int frames = 0;
+    while (!race->Over() && frames < 60 * 900) {
+      race->host.Frame(kDt);
+      ++frames;
+    }
+    raced += frames * kDt;
+    state.PauseTiming();
+    race.reset();
+    state.ResumeTiming();
+  }
+  state.counters["raced_seconds"] = benchmark::Counter(raced, benchmark::Counter::kAvgIterations);
+  state.counters["times_real_time"] = benchmark::Counter(raced, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRace)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

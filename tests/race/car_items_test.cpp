@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "race_fixture.hpp"
+
+namespace {
+
+using testing_support::RaceFixture;
+
+// The uniform draw that makes RandomInt(1, 10) give n.
+double Draw10(int n) {
+  return (n - 1) / 9.0;
+}
+
+class CarItems : public ::testing::Test {
+ protected:
+  void Begin(int main, int secondary) {
+    ASSERT_TRUE(f.Start(main, secondary));
+    ASSERT_TRUE(f.UntilBegun());
+    // No AI car draws on its own; the tests call the car behaviour directly.
+    f.rm().m_aiatkstop = true;
+  }
+  void Queue(std::initializer_list<double> draws) {
+    for (double r : draws)
+      f.bridge().QueueUniform(r);
+  }
+  RaceFixture f;
+};
+
+TEST_F(CarItems, FreeItemsFollowTheRatioAndTheProfile) {
+  Begin(1, 1);
+  race::Car& ai = f.Car("AI1");
+  host::CarModel& model = f.Model("AI1");
+  ai.m_aiid = 1;  // weights 0.5, 0.2, 0.2, 0.1, 0, 0
+  ai.m_airatio = 0.5;
+  ai.m_aiAttackSelf = 1;
+  struct Case {
+    int ratio_draw, item_draw;
+    bool shield, nitro;
+  };
+  for (const Case& c : std::vector<Case>{
+           {6, 10, false, false}, {5, 10, true, false}, {5, 8, false, true}, {5, 9, false, true}}) {
+    model.Shield(0);
+    model.SetSpeedUpRatio(1);
+    // The ratio draw, then (when it passes) the item draw and the voice-line draw.
+    Queue({Draw10(c.ratio_draw)});
+    if (c.ratio_draw <= 5) Queue({Draw10(c.item_draw), 0.9});
+    ai.UseItem(3);
+    EXPECT_EQ(model.shield_time() > 0, c.shield) << c.ratio_draw << " " << c.item_draw;
+    EXPECT_EQ(model.speed_up_ratio() > 1, c.nitro) << c.ratio_draw << " " << c.item_draw;
+  }
+  // Profile ai_0 never draws anything.
+  ai.m_aiid = 0;
+  model.Shield(0);
+  Queue({Draw10(1), Draw10(10)});
+  EXPECT_FALSE(ai.UseItem(4));
+  EXPECT_EQ(model.shield_time(), 0);
+}
+
+TEST_F(CarItems, AnAiCarThatMayNotAttackSelfFiresOnlyWhileThePlayerIsAhead) {
+  Begin(1, 1);
+  race::Car& ai = f.Car("AI1");
+  ai.m_aiid = 1;
+  ai.m_airatio = 1;
+  ai.m_aiAttackSelf = 0;
+  f.SetPlaces({{"AI1", 2}});
+  f.game().battle.m_playerranknum = 3;
+  const std::size_t before = f.world().Projectiles().size();
+  Queue({Draw10(1), Draw10(1), 0.9});
+  EXPECT_FALSE(ai.UseItem(1));
+  EXPECT_EQ(f.world().Projectiles().size(), before);
+  f.game().battle.m_playerranknum = 1;
+  Queue({Draw10(1), Draw10(1), 0.9});
+  EXPECT_TRUE(ai.UseItem(1));
+  EXPECT_EQ(f.world().Projectiles().size(), before + 1);
+}
+
+TEST_F(CarItems, HeldItemsFireEvenOnlineButFreeItemsNever) {
+  Begin(1, 1);
+  race::Car& ai = f.Car("AI2");
+  ai.m_aiid = 3;
+  ai.m_airatio = 1;
+  f.rm().m_netrace = true;
+  ai.AddItem(4);
+  EXPECT_EQ(ai.m_item.at("guard"), 1);
+  EXPECT_TRUE(ai.UseItem(4));
+  EXPECT_EQ(ai.m_item.at("guard"), 0);
+  Queue({0, 0});
+  EXPECT_FALSE(ai.UseItem(4));
+  // A refused fire keeps the held item.
+  ai.AddItem(4);
+  f.Model("AI2").RefuseFire(1);
+  EXPECT_FALSE(ai.UseItem(4));
+  EXPECT_EQ(ai.m_item.at("guard"), 1);
+}
+
+TEST_F(CarItems, TheCoolDownIsDrawnAnewEveryFrame) {
+  Begin(1, 1);
+  race::Car& ai = f.Car("AI1");
+  ai.m_aicd = 8;
+  ai.m_airatio = 0;  // the item use itself never fires anything
+  for (const auto& [draw, due] : std::vector<std::pair<double, int>>{{0.0, 8}, {0.5, 9}}) {
+    ai.m_itemCD = 0;
+    for (int second = 1; second <= due; ++second) {
+      Queue({draw});
+      if (second == due) Queue({0, 0});  // the item id, then the free item's ratio draw
+      ai.AiItemCD(1);
+      EXPECT_EQ(ai.m_itemCD, second == due ? 0 : second) << draw << " " << second;
+    }
+  }
+}
+
+TEST_F(CarItems, NitrosStackIntoOneBoostAndCountTheirTotal) {
+  Begin(2, 5);  // star_nos_n 4
+  race::Car& player = f.Car("Player");
+  player.SetSpeedChange(3);
+  EXPECT_EQ(player.TrophyCount("item_nos"), 0);
+  f.Frames(120);
+  player.SetSpeedChange(3);
+  EXPECT_EQ(player.TrophyCount("item_nos"), 6);
+  f.bridge().record().TakeSinceMark();
+  f.Frames(60 * 4 - 2);
+  EXPECT_TRUE(player.m_speedchange);
+  EXPECT_EQ(f.game().battle.m_nostext.back(), 's');
+  f.Frames(3);
+  EXPECT_FALSE(player.m_speedchange);
+  EXPECT_EQ(player.m_recovertime, 0);
+  EXPECT_EQ(f.game().battle.m_nostext, "0.0s");
+  EXPECT_FALSE(f.game().battle.m_nosshown);
+  EXPECT_TRUE(f.bridge().record().ContainsSince(0, "message 1008 1.3 Player 0 0"));
+  EXPECT_EQ(f.Model("Player").speed_up_ratio(), 1);
+}
+
+TEST_F(CarItems, TheComboTrophyCountsUsesWithinThreeClockSeconds) {
+  Begin(4, 3);  // star_item_n 3 of the water bomb
+  race::Car& player = f.Car("Player");
+  f.game().Prop.Count(2) = 5;
+  EXPECT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 0);  // the first use has no use before it
+  f.clock().Advance(2);
+  EXPECT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 1);
+  f.clock().Advance(4);
+  EXPECT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 1);
+  EXPECT_EQ(f.game().Prop.Count(2), 2);
+  // The achievements count each item the player fired.
+  EXPECT_EQ(f.game().Achievement.data.item[1], 3);
+}
+
+TEST_F(CarItems, DriftMarksCountFromTheLevelsLength) {
+  Begin(4, 3);  // star_drift 4
+  race::Car& player = f.Car("Player");
+  host::CarModel& model = f.Model("Player");
+  for (const auto& [seconds, counted] :
+       std::vector<std::pair<double, double>>{{1.5, 0}, {4.5, 4.5}}) {
+    model.SetDrifting(true);
+    player.Imprint(seconds);
+    model.SetDrifting(false);
+    player.Imprint(0.01);
+    EXPECT_EQ(player.m_imprinttime, 0);
+    EXPECT_EQ(player.TrophyCount("drift"), counted) << seconds;
+  }
+}
+
+TEST_F(CarItems, TheAutomaticShieldIsThePlayersOnly) {
+  Begin(1, 1);
+  f.game().Prop.Count(4) = 1;
+  // An AI car targeted: the player's stock stays.
+  f.Car("AI1").FontShow(5);
+  EXPECT_EQ(f.game().Prop.Count(4), 1);
+  EXPECT_FALSE(f.game().battle.m_autosafe);
+  // The extra item is used before the stock.
+  f.game().battle.m_extraitemid = 4;
+  f.Car("Player").FontShow(5);
+  EXPECT_EQ(f.game().battle.m_extraitemid, 0);
+  EXPECT_EQ(f.game().Prop.Count(4), 1);
+  // A refused shield shows no notice and keeps the stock.
+  f.Model("Player").RefuseFire(1);
+  f.Car("Player").FontShow(5);
+  EXPECT_FALSE(f.game().battle.m_autosafe);
+  EXPECT_EQ(f.game().Prop.Count(4), 1);
+  f.Car("Player").FontShow(5);
+  EXPECT_TRUE(f.game().battle.m_autosafe);
+  EXPECT_EQ(f.game().Prop.Count(4), 0);
+  EXPECT_GT(f.Model("Player").shield_time(), 0);
+  EXPECT_EQ(f.game().battle.m_sight, 3);
+}
+
+TEST_F(CarItems, TaskCodesAdvanceTheirTasksUpToTheirCounts) {
+  Begin(1, 1);
+  race::Car& player = f.Car("Player");
+  const std::vector<std::pair<int, int>> codes = {{0, 8}, {1, 9}, {2, 7}, {4, 4}, {6, 10}};
+  for (const auto& [code, task] : codes) {
+    const int count = f.game().tables.exl_task_data.Row(task)->count;
+    f.game().Task.Entry(task).stage = count - 1;
+    player.Task(code);
+    player.Task(code);
+    EXPECT_EQ(f.game().Task.Entry(task).stage, count) << code;
+  }
+  f.game().Task.Entry(5).stage = 0;
+  player.Task(5);
+  player.Task(3);
+  f.Car("AI1").Task(0);
+  EXPECT_EQ(f.game().Task.Entry(5).stage, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarCoins, CoinsAddUpPerCarAndOnlyThePlayersCountTowardsTheTrophy) {
+  RaceFixture f;
+  ASSERT_TRUE(f.Start(1, 1));
+  ASSERT_TRUE(f.UntilBegun());
+  race::Car& player = f.Car("Player");
+  player.Achieve(2);
+  player.Trophy(11);
+  player.Achieve(1);
+  player.Trophy(11);
+  f.Car("AI1").Achieve(5);
+  f.Car("AI1").Trophy(11);
+  EXPECT_EQ(player.m_gold, 3);
+  EXPECT_EQ(player.TrophyCount("gold"), 2);
+  EXPECT_EQ(f.Car("AI1").m_gold, 5);
+  EXPECT_EQ(f.Car("AI1").TrophyCount("gold"), 0);
+  // Ids outside 1..11 count nothing.
+  player.Trophy(0);
+  player.Trophy(12);
+  double total = 0;
+  for (double t : player.m_trophy)
+    total += t;
+  EXPECT_EQ(total, 2);
+}
+
+}  // namespace
