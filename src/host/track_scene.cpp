@@ -143,6 +143,12 @@ SceneEntity ReadEntity(const JsonReader& e, const TrackScene& scene) {
   return out;
 }
 
+// Whether a car on an extra path skips main-path metre `at`.
+bool Bypasses(const TrackScene& scene, const ScenePath& path, double at) {
+  const TrackPath& main = scene.paths.front().path;
+  return main.Wrap(at - path.from) < main.Wrap(path.to - path.from);
+}
+
 void CheckLayoutTrack(const JsonReader& layout, const TrackScene& scene, int id) {
   std::set<int> checkpoints;
   bool finish = false;
@@ -151,6 +157,11 @@ void CheckLayoutTrack(const JsonReader& layout, const TrackScene& scene, int id)
     if (e.behaviour == "checkpoint")
       checkpoints.insert(static_cast<int>(e.properties.Number("id", 1)));
     if (e.behaviour == "finish_line") finish = true;
+    if ((e.behaviour == "checkpoint" || e.behaviour == "finish_line") && e.path == 0)
+      for (std::size_t p = 1; p < scene.paths.size(); ++p)
+        if (Bypasses(scene, scene.paths[p], e.at))
+          layout.Fail(e.name + " lies beside path " + scene.paths[p].path.name() +
+                      ": a car on that path would never cross it");
   }
   for (int cp = 1; cp <= 3; ++cp)
     if (checkpoints.count(cp) == 0)

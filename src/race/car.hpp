@@ -17,6 +17,7 @@
 #include "platform/car_component.hpp"
 #include "platform/ui_system.hpp"
 #include "race/entity_behaviour.hpp"
+#include "race/racer.hpp"
 
 namespace race {
 
@@ -34,7 +35,7 @@ inline constexpr std::array<std::string_view, 11> kTrophyKeys = {
     "item1",     "item2", "c_item", "item_nos", "kill", "overtake",
     "floor_nos", "fly",   "impact", "drift",    "gold"};
 
-class Car final : public EntityBehaviour, public platform::CarScript {
+class Car final : public EntityBehaviour, public platform::CarScript, public Racer {
  public:
   explicit Car(Game& game);
 
@@ -58,7 +59,9 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   double TrophyCount(std::string_view key) const;
 
   // Items, speed changes, coins, drift and trophies.
-  void AddItem(int item_id, int count = 1);
+  void AddItem(int item_id, int count = 1) override;
+  // An item from a box: the player's goes to the race HUD's item draw, an AI car's is held.
+  void RandonItem(int item_id) override;
   // Whether an item fired.
   bool UseItem(int item_id, bool extra = false);
   void AiItemCD(double dt);
@@ -67,9 +70,9 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   void SetSpeedChange(double seconds) override;
   void SpeedRecover(double dt);
   void AutoSafe();
-  void Achieve(int coins);
+  void Achieve(int coins) override;
   // Trophy counter id 1..11; only the player's car counts.
-  void Trophy(int id, double amount = 1);
+  void Trophy(int id, double amount = 1) override;
   void Imprint(double dt);
   void Task(int code) override;
   void Achive(int item_id) override;
@@ -104,11 +107,7 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   std::array<double, 3> m_roundtime{};
   int m_finalranking = 0;
   double m_cameratime = 0;
-  int m_cameraid = 1;
-  bool m_reset = false;
   double m_resettime = 0;
-  core::Vector3 m_resetpos;
-  core::Vector3 m_resetforward{0, 0, 1};
   int m_carid = 0;
   int m_roleid = 0;
   std::array<int, 4> m_level{1, 1, 1, 1};
@@ -126,9 +125,6 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   double m_useitemtime = 0;
   bool m_speedchange = false;
   double m_speedchangetime = 0;
-  double m_recovertime = 0;
-  int m_extra_equip = 0;
-  int m_gold = 0;
   std::array<double, 11> m_trophy{};
   double m_imprinttime = 0;
   double m_hp = 0;
@@ -143,7 +139,6 @@ class Car final : public EntityBehaviour, public platform::CarScript {
   double m_vertigotime = 0;
   int m_shapeshift = 0;
   bool m_shapeshifting = false;
-  bool m_reverse = false;
   double m_camerachangetime = 0;
   bool m_roleanim = false;
   double m_role_anim_time = 0;

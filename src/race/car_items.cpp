@@ -39,6 +39,13 @@ void Car::AddItem(int item_id, int count) {
   if (item_id <= 3) m_battle->SetItemNum(item_id);
 }
 
+void Car::RandonItem(int item_id) {
+  if (m_isplayer)
+    m_battle->RandonItem(item_id);
+  else
+    AddItem(item_id);
+}
+
 bool Car::UseItem(int item_id, bool extra) {
   if (item_id < 1 || item_id > static_cast<int>(itemstr.size())) return false;
   platform::CarComponent* c = Component();

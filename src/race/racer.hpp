@@ -24,14 +24,14 @@ class Racer {
   // The player's car hands an item from a box to its race HUD's item draw.
   virtual void RandonItem(int item_id) = 0;
 
-  bool m_reset = false;          // a reset is pending; the car puts itself back 1 s later
-  core::Vector3 m_resetpos;      // where a reset puts the car
-  core::Vector3 m_resetforward;  // which way it faces then
-  bool m_reverse = false;        // the car is in a loop section
-  int m_cameraid = 1;            // the car's current camera id; 0 after a loop section
-  double m_recovertime = 0;      // seconds of the running speed change; 0 when none runs
-  int m_extra_equip = 0;         // power id of the car's pendant
-  int m_gold = 0;                // coins collected in this race
+  bool m_reset = false;                   // a reset is pending; the car puts itself back 1 s later
+  core::Vector3 m_resetpos;               // where a reset puts the car
+  core::Vector3 m_resetforward{0, 0, 1};  // which way it faces then
+  bool m_reverse = false;                 // the car is in a loop section
+  int m_cameraid = 1;                     // the car's current camera id; 0 after a loop section
+  double m_recovertime = 0;               // seconds of the running speed change; 0 when none runs
+  int m_extra_equip = 0;                  // power id of the car's pendant
+  int m_gold = 0;                         // coins collected in this race
 };
 
 // The car behaviour of an entity; nothing for an entity that is no car.

@@ -96,6 +96,14 @@ TEST(TrackScene, BadFilesAreRefusedNamingFileKeyAndRule) {
        "start_layouts: must hold 3 entries, holds 2"},
       {"layout without checkpoint 3", [](json& s) { s["entities"][6]["properties"]["id"] = 2; },
        "start_layouts[0]: start layout 1 has no checkpoint 3"},
+      {"checkpoint beside a branch",
+       [](json& s) {
+         s["paths"]["short_cut"] = {{"kind", "branch"},
+                                    {"from", 100},
+                                    {"to", 200},
+                                    {"points", {{100, 0, 0}, {100, 0, 100}}}};
+       },
+       "start_layouts[0]: cp2 lies beside path short_cut: a car on that path would never cross it"},
       {"start point that is none", [](json& s) { s["start_layouts"][0]["startpoints"][1] = "cp1"; },
        "start_layouts[0].startpoints[1]: names no startpoint entity"},
       {"unknown graph", [](json& s) { s["start_layouts"][1]["eventgraph"] = "eventgraph/x.xml"; },

@@ -28,13 +28,14 @@ bool Has(const std::vector<std::string>& lines, std::string_view line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// A branch that leaves the square's first side at 40 m and comes back on its second at 160 m.
+// A branch that leaves the square's first side at 40 m and comes back on its second at 125 m,
+// before the second checkpoint.
 json WithBranch(json scene) {
   scene["paths"]["branch_1"] = {
       {"kind", "branch"},
       {"from", 40},
-      {"to", 160},
-      {"points", {{40, 0, 0}, {60, 0, -30}, {130, 0, -30}, {130, 0, 60}, {100, 0, 60}}}};
+      {"to", 125},
+      {"points", {{40, 0, 0}, {60, 0, -30}, {130, 0, -30}, {130, 0, 25}, {100, 0, 25}}}};
   return scene;
 }
 

@@ -39,6 +39,8 @@ class Battle : public ui::Page {
   void ShapeShiftEnd() { m_shapeshifttimer = false; }
   void SetCarNum() { ++m_carnum; }
   void SetFontShow(int id) { m_fontshow = id; }
+  // An item box's item for the player's item draw.
+  void RandonItem(int item_id) { m_randonitem = item_id; }
   void SightAnim() { ++m_sight; }
 
   platform::EntityHandle m_player;
@@ -56,6 +58,7 @@ class Battle : public ui::Page {
   int m_carnum = 0;
   int m_fontshow = 0;
   int m_sight = 0;
+  int m_randonitem = 0;
   double m_progressbegin = 0;
   double m_eliminatetime = 0;
   double m_lastroundtime = 0;
