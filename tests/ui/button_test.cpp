@@ -239,4 +239,13 @@ TEST_F(Buttons, DroppingAllCapturesResetsAHeldSteeringButtonAtOnce) {
   EXPECT_EQ(steer.EventTouchEnd(1, 300, 0), 0);
 }
 
+TEST_F(Buttons, WithSoundOffEveryControlIsSilentButStillReports) {
+  game().musiclist.m_onsound = 0;
+  for (const char* path : {"buttons.btn", "buttons.chk", "buttons.tabs.tab1", "buttons.mats.m1"})
+    Tap(path);
+  EXPECT_EQ(PlayedSounds(), 0u);
+  EXPECT_EQ(page.heard, (std::vector<std::string>{"btn BN_CLICK 3 0", "chk BN_CHECK 0 0",
+                                                  "tab1 BN_CLICK 11 0", "m1 BN_CLICK 21 0"}));
+}
+
 }  // namespace
