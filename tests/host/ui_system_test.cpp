@@ -507,3 +507,39 @@ TEST_F(UiSystem, APathPicksTheNthControlOfANameForClones) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes down the order of its frame and key callbacks into a shared list.
+class OrderPage : public RecordingPage {
+ public:
+  OrderPage(std::string tag, std::vector<std::string>& log) : tag_(std::move(tag)), log_(log) {}
+  void Update(double) override { log_.push_back(tag_ + " update"); }
+  void PostUpdate(double) override { log_.push_back(tag_ + " post"); }
+  platform::Result EventKeyDown(int key) override {
+    log_.push_back(tag_ + " down " + std::to_string(key));
+    return 0;
+  }
+
+ private:
+  std::string tag_;
+  std::vector<std::string>& log_;
+};
+
+TEST_F(UiSystem, EveryUpdateOfAFrameComesBeforeAnyPostUpdateAndKeyDownsFallThroughOnZero) {
+  std::vector<std::string> log;
+  OrderPage low("low", log), high("high", log);
+  game().behaviours.AddObject("low", low);
+  game().behaviours.AddObject("high", high);
+  Layout("low", "{}");
+  Layout("high", "{}");
+  ui().OpenWindow("low");
+  ui().OpenDialog("high");
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"low update", "high update", "low post", "high post"}));
+  log.clear();
+  ui().KeyDown(53);
+  EXPECT_EQ(log, (std::vector<std::string>{"high down 53", "low down 53"}));
+}
+
+}  // namespace
