@@ -55,7 +55,11 @@ TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
             "  btn_ok (button) symbol=btn_ok_n\n"
             "  chk_music (checkbox) symbol=chk_off\n"
             "  sld_volume (slider) animation=fill\n"
-            "  echo (label) text=\"BN_CLICK 7 0 from btn_ok\"\n");
+            "  echo (label) text=\"BN_CLICK 7 0 from btn_ok\"\n"
+            "  title (label) text=\"Echo\"\n"
+            "  row (group)\n"
+            "    item (button)\n"
+            "    item (button)\n");
 }
 
 TEST(UiCommands, ADragScrollsOverFramesAndEndsWhereItWent) {
