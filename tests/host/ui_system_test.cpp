@@ -543,3 +543,26 @@ TEST_F(UiSystem, EveryUpdateOfAFrameComesBeforeAnyPostUpdateAndKeyDownsFallThrou
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiSystem, AnEmptyHandlerBindsNothingAndANameBoundTwiceKeepsTheLast) {
+  Page("binds", one, 10);
+  std::vector<std::string> calls;
+  one.control_events.Bind("btn_a", [&calls](const platform::ControlEvent&) {
+    calls.push_back("first");
+    return 1;
+  });
+  one.control_events.Bind("btn_a", [&calls](const platform::ControlEvent&) {
+    calls.push_back("second");
+    return 1;
+  });
+  one.control_events.Bind("btn_next", nullptr);  // listed with no handler name
+  ui().OpenWindow("binds");
+  Tap("binds.btn_a");
+  Tap("binds.btn_next");
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+  EXPECT_EQ(Events().size(), 2u);  // both were sent
+}
+
+}  // namespace
