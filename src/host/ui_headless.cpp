@@ -324,14 +324,14 @@ void HeadlessUi::Frame(double dt) {
     }
   }
 
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (bool post : {false, true})
     for (UiNode* page : pages)
       if (page->open) UpdateTree(*page, *page, dt, post);
-  ReleaseSnapshot();
 }
 
-std::vector<UiNode*>& HeadlessUi::Snapshot() {
+std::vector<UiNode*>& HeadlessUi::TakeSnapshot() {
   if (snapshot_depth_ == snapshots_.size()) snapshots_.emplace_back();
   std::vector<UiNode*>& s = snapshots_[snapshot_depth_++];
   s.assign(open_.begin(), open_.end());
@@ -349,7 +349,8 @@ void HeadlessUi::KeyUp(int key) {
 }
 
 void HeadlessUi::RouteKey(int key, bool down) {
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
     UiNode* page = *it;
     if (!page->open) continue;
@@ -358,7 +359,6 @@ void HeadlessUi::RouteKey(int key, bool down) {
         b == nullptr ? platform::kNotDefined : (down ? b->EventKeyDown(key) : b->EventKeyUp(key));
     if (!r || *r != 0) break;
   }
-  ReleaseSnapshot();
 }
 
 // Touches.
@@ -404,13 +404,23 @@ void HeadlessUi::CollectHits(UiNode& node, double x, double y, std::vector<UiNod
 }
 
 void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) {
+  // A finger that lifted holds nothing any more, even when a callback failed.
+  struct Lift {
+    std::map<int, UiNode*>& captures;
+    int touch;
+    bool ends;
+    ~Lift() {
+      if (ends) captures.erase(touch);
+    }
+  } lift{touch_captures_, touch, kind == platform::TouchKind::End};
   UiNode* holder = nullptr;
   if (auto it = touch_captures_.find(touch); it != touch_captures_.end()) holder = it->second;
   if (holder == nullptr) holder = capture_all_;
   if (holder != nullptr) {
     DeliverTo(*holder, kind, touch, x, y);
   } else {
-    std::vector<UiNode*>& pages = Snapshot();
+    const Snapshot snapshot(*this);
+    std::vector<UiNode*>& pages = snapshot.pages;
     std::vector<UiNode*>& hits = hits_;
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
       if (!(*it)->open) continue;
@@ -427,10 +437,7 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
       }
       if (taken) break;
     }
-    ReleaseSnapshot();
   }
-  // A finger that lifted holds nothing any more.
-  if (kind == platform::TouchKind::End) touch_captures_.erase(touch);
 }
 
 void HeadlessUi::DeliverTouch(platform::Control& target, platform::TouchKind kind, int touch,
@@ -498,7 +505,8 @@ void HeadlessUi::Broadcast(platform::Control& sender, std::string_view event, in
   const auto& from = static_cast<UiNode&>(sender);
   Note("event " + std::string(event) + " from " + from.Path() + " " + std::to_string(p0) + " " +
        std::to_string(p1));
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (UiNode* page : pages) {
     if (!page->open) continue;
     platform::Behaviour* b = page->GetBehaviour();
@@ -509,7 +517,6 @@ void HeadlessUi::Broadcast(platform::Control& sender, std::string_view event, in
     const platform::Handler call = *handler;
     call(platform::ControlEvent(event, p0, p1));
   }
-  ReleaseSnapshot();
 }
 
 void HeadlessUi::SendEvent(platform::Control& sender, platform::Control& target,

@@ -112,8 +112,17 @@ class HeadlessUi final : public platform::UiSystem {
   void TakeCaptures(const F& taken);
   void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
   void RouteKey(int key, bool down);
-  std::vector<UiNode*>& Snapshot();  // a copy of the open pages, top last
-  void ReleaseSnapshot() { --snapshot_depth_; }
+  // A copy of the open pages, top last, for the length of a walk that callbacks may
+  // nest in or leave by an error.
+  struct Snapshot {
+    explicit Snapshot(HeadlessUi& owner) : ui(owner), pages(owner.TakeSnapshot()) {}
+    ~Snapshot() { --ui.snapshot_depth_; }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    HeadlessUi& ui;
+    std::vector<UiNode*>& pages;
+  };
+  std::vector<UiNode*>& TakeSnapshot();
 
   Record& record_;
   const HeadlessBridge& bridge_;

@@ -566,3 +566,32 @@ TEST_F(UiSystem, AnEmptyHandlerBindsNothingAndANameBoundTwiceKeepsTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiSystem, AHandlerThatFailsLeavesNoTouchHeldAndTheUiWorking) {
+  game().behaviours.AddObject("failing", one);
+  Layout("failing", R"({"children": [
+    {"name": "sld", "behaviour": "slider", "x": -200, "w": 100, "h": 20,
+     "properties": {"animation": "bar"}, "animations": {"bar": 1}},
+    {"name": "btn", "id": 80, "behaviour": "button", "x": 200, "w": 100, "h": 50}]})");
+  one.Listen("btn");
+  bool fail = true;
+  one.control_events.Bind("sld", [this, &fail](const platform::ControlEvent&) {
+    // The page opens one that has no layout: the error reaches whoever drives the UI.
+    if (fail) ui().OpenDialog("nowhere");
+    return 1;
+  });
+  ui().OpenWindow("failing");
+  fail = false;
+  Begin(-200, 0);
+  fail = true;
+  EXPECT_THROW(End(-200, 0), platform::UiError);
+  fail = false;
+  Tap("failing.btn");
+  EXPECT_EQ(one.heard, std::vector<std::string>{"btn BN_CLICK 80 0"});
+  Frames(2);
+  EXPECT_TRUE(ui().IsOpen("failing"));
+}
+
+}  // namespace
