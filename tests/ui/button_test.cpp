@@ -66,6 +66,14 @@ TEST_F(Buttons, ATouchThatSlidesOutAndBackStillClicksOneThatEndsOutsideDoesNot) 
   EXPECT_EQ(As<ui::Button>("buttons.btn").m_Count, 2);
 }
 
+TEST_F(Buttons, ATouchThatJumpsOutsideAndEndsThereLeavesTheButtonNormal) {
+  Begin(0, 0);
+  End(0, 300);  // no move between
+  EXPECT_TRUE(page.heard.empty());
+  EXPECT_EQ(Node("buttons.btn").symbol, "n");
+  EXPECT_EQ(As<ui::Button>("buttons.btn").m_state, ui::BUTTON_NORMAL);
+}
+
 TEST_F(Buttons, TheSoundPlaysBeforeTheClickAndAnEmptySoundIsSilent) {
   std::size_t sound_at = 0, click_at = 0;
   page.control_events.Bind("btn", [&](const platform::ControlEvent&) {
