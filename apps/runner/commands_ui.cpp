@@ -97,7 +97,17 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
   }
   if (property == "animation") {
     if (!n.has_animation) return "(none)";
-    return n.animation.name + (n.animation.over ? " over" : "");
+    std::string actual = n.animation.name + (n.animation.over ? " over" : "");
+    // "NAME at T": also where it stands, as a relative time to three places.
+    if (expected.find(" at ") != std::string::npos) {
+      const double d = n.animation.duration;
+      const double t = d > 0 ? n.animation.time / d : 0;
+      actual += " at " + core::NumberText(std::round(t * 1000) / 1000);
+      const std::size_t at = expected.find(" at ");
+      expected = expected.substr(0, at) + " at " +
+                 core::NumberText(ParseNumber(expected.substr(at + 4), "the time"));
+    }
+    return actual;
   }
   Malformed("a control has no \"" + property + "\" to expect");
 }

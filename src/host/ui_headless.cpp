@@ -179,8 +179,8 @@ UiNode& HeadlessUi::Open(std::string_view name, bool dialog) {
 void HeadlessUi::Close(platform::Control& control) {
   UiNode& page = static_cast<UiNode&>(control).Root();
   if (!page.is_page || !page.open) return;
-  ReleaseCapturesIn(page);
   page.open = false;
+  ReleaseCapturesIn(page);
   open_.erase(std::remove(open_.begin(), open_.end(), &page), open_.end());
   Note("close " + page.name);
   std::vector<UiNode*> nodes;
@@ -207,13 +207,41 @@ platform::Control* HeadlessUi::ControlById(platform::ControlId id) {
   return it == ids_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The n-th descendant of that name, in the order Find walks (clones share their name).
+UiNode* FindNth(const UiNode& node, std::string_view name, int& n) {
+  for (UiNode* child : node.children) {
+    if (child->name == name && n-- == 0) return child;
+    if (UiNode* found = FindNth(*child, name, n)) return found;
+  }
+  return nullptr;
+}
+
+// "name" or "name[N]".
+UiNode* FindStep(const UiNode& node, std::string_view step) {
+  int n = 0;
+  const std::size_t open = step.rfind('[');
+  if (!step.empty() && step.back() == ']' && open != std::string_view::npos && open > 0) {
+    const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return nullptr;
+    n = std::stoi(std::string(digits));
+    step = step.substr(0, open);
+  }
+  return FindNth(node, step, n);
+}
+
+}  // namespace
+
 UiNode* HeadlessUi::FindByPath(std::string_view path) const {
   std::size_t dot = path.find('.');
   UiNode* node = LoadedPage(path.substr(0, dot));
   while (node != nullptr && dot != std::string_view::npos) {
     const std::size_t start = dot + 1;
     dot = path.find('.', start);
-    node = static_cast<UiNode*>(node->Find(path.substr(start, dot - start)));
+    node = FindStep(*node, path.substr(start, dot - start));
   }
   return node;
 }
@@ -228,6 +256,8 @@ UiNode& HeadlessUi::CloneTree(const UiNode& source) {
   copy.symbol = source.symbol;
   copy.text = source.text;
   copy.utf8 = source.utf8;
+  copy.font_style = source.font_style;
+  copy.font_flags = source.font_flags;
   copy.outline = source.outline;
   copy.top_color = source.top_color;
   copy.bottom_color = source.bottom_color;
@@ -294,14 +324,14 @@ void HeadlessUi::Frame(double dt) {
     }
   }
 
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (bool post : {false, true})
     for (UiNode* page : pages)
       if (page->open) UpdateTree(*page, *page, dt, post);
-  ReleaseSnapshot();
 }
 
-std::vector<UiNode*>& HeadlessUi::Snapshot() {
+std::vector<UiNode*>& HeadlessUi::TakeSnapshot() {
   if (snapshot_depth_ == snapshots_.size()) snapshots_.emplace_back();
   std::vector<UiNode*>& s = snapshots_[snapshot_depth_++];
   s.assign(open_.begin(), open_.end());
@@ -319,7 +349,8 @@ void HeadlessUi::KeyUp(int key) {
 }
 
 void HeadlessUi::RouteKey(int key, bool down) {
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
     UiNode* page = *it;
     if (!page->open) continue;
@@ -328,15 +359,14 @@ void HeadlessUi::RouteKey(int key, bool down) {
         b == nullptr ? platform::kNotDefined : (down ? b->EventKeyDown(key) : b->EventKeyUp(key));
     if (!r || *r != 0) break;
   }
-  ReleaseSnapshot();
 }
 
 // Touches.
 
 namespace {
 
-platform::Result TouchCallback(platform::Behaviour& b, platform::TouchKind kind, int touch, double x,
-                               double y) {
+platform::Result TouchCallback(platform::Behaviour& b, platform::TouchKind kind, int touch,
+                               double x, double y) {
   switch (kind) {
     case platform::TouchKind::Begin:
       return b.EventTouchBegin(touch, x, y);
@@ -350,32 +380,47 @@ platform::Result TouchCallback(platform::Behaviour& b, platform::TouchKind kind,
 
 }  // namespace
 
-platform::Result HeadlessUi::DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x,
-                                       double y) {
-  for (UiNode* n = &node; n != nullptr; n = n->parent) {
-    if (n->behaviour == nullptr) continue;
-    const platform::Result r = TouchCallback(*n->behaviour, kind, touch, x, y);
-    if (r) return r;
-  }
-  return platform::kNotDefined;
+platform::Behaviour* HeadlessUi::Driver(UiNode& node) {
+  for (UiNode* n = &node; n != nullptr; n = n->parent)
+    if (n->behaviour != nullptr) return n->behaviour;
+  return nullptr;
+}
+
+void HeadlessUi::DeliverTo(UiNode& node, platform::TouchKind kind, int touch, double x, double y) {
+  if (platform::Behaviour* b = Driver(node)) TouchCallback(*b, kind, touch, x, y);
 }
 
 void HeadlessUi::CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const {
   if (!node.visible || !node.input) return;
   for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
     CollectHits(**it, x, y, out);
-  const bool covers_screen = node.is_page && node.size.x == 0 && node.size.y == 0;
+  // A page of no size covers the screen, and so does the first child holding its behaviour.
+  const UiNode* page = node.is_page ? &node : node.parent;
+  const bool page_root =
+      node.is_page || (page != nullptr && page->is_page && page->behaviour_on_first_child &&
+                       page->children.front() == &node);
+  const bool covers_screen = page_root && node.size.x == 0 && node.size.y == 0;
   if (covers_screen || node.HitTest(x, y)) out.push_back(&node);
 }
 
 void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) {
+  // A finger that lifted holds nothing any more, even when a callback failed.
+  struct Lift {
+    std::map<int, UiNode*>& captures;
+    int touch;
+    bool ends;
+    ~Lift() {
+      if (ends) captures.erase(touch);
+    }
+  } lift{touch_captures_, touch, kind == platform::TouchKind::End};
   UiNode* holder = nullptr;
   if (auto it = touch_captures_.find(touch); it != touch_captures_.end()) holder = it->second;
   if (holder == nullptr) holder = capture_all_;
   if (holder != nullptr) {
-    DeliverUp(*holder, kind, touch, x, y);
+    DeliverTo(*holder, kind, touch, x, y);
   } else {
-    std::vector<UiNode*>& pages = Snapshot();
+    const Snapshot snapshot(*this);
+    std::vector<UiNode*>& pages = snapshot.pages;
     std::vector<UiNode*>& hits = hits_;
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
       if (!(*it)->open) continue;
@@ -392,15 +437,12 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
       }
       if (taken) break;
     }
-    ReleaseSnapshot();
   }
-  // A finger that lifted holds nothing any more.
-  if (kind == platform::TouchKind::End) touch_captures_.erase(touch);
 }
 
 void HeadlessUi::DeliverTouch(platform::Control& target, platform::TouchKind kind, int touch,
                               double x, double y) {
-  DeliverUp(static_cast<UiNode&>(target), kind, touch, x, y);
+  DeliverTo(static_cast<UiNode&>(target), kind, touch, x, y);
 }
 
 void HeadlessUi::CaptureTouch(platform::Control& control, int touch) {
@@ -420,27 +462,41 @@ void HeadlessUi::ReleaseAllTouches(platform::Control& control) {
   if (capture_all_ == &control) capture_all_ = nullptr;
 }
 
-void HeadlessUi::DropAllCaptures() {
+template <typename F>
+void HeadlessUi::TakeCaptures(const F& taken) {
   std::vector<UiNode*> holders;
-  for (const auto& [touch, node] : touch_captures_)
-    holders.push_back(node);
-  if (capture_all_ != nullptr) holders.push_back(capture_all_);
-  touch_captures_.clear();
-  capture_all_ = nullptr;
-  std::sort(holders.begin(), holders.end());
-  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
-  for (UiNode* holder : holders)
-    for (UiNode* n = holder; n != nullptr; n = n->parent)
-      if (n->behaviour != nullptr) {
-        n->behaviour->EventReleaseCapture();
-        break;
-      }
+  for (auto it = touch_captures_.begin(); it != touch_captures_.end();) {
+    if (taken(*it->second)) {
+      holders.push_back(it->second);
+      it = touch_captures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (capture_all_ != nullptr && taken(*capture_all_)) {
+    holders.push_back(capture_all_);
+    capture_all_ = nullptr;
+  }
+  // Each holder hears it once, after every capture is gone.
+  std::vector<platform::Behaviour*> told;
+  for (UiNode* holder : holders) {
+    platform::Behaviour* b = Driver(*holder);
+    if (b == nullptr || std::find(told.begin(), told.end(), b) != told.end()) continue;
+    told.push_back(b);
+    b->EventReleaseCapture();
+  }
 }
 
-void HeadlessUi::ReleaseCapturesIn(const UiNode& page) {
-  std::erase_if(touch_captures_,
-                [&page](const auto& entry) { return &entry.second->Root() == &page; });
-  if (capture_all_ != nullptr && &capture_all_->Root() == &page) capture_all_ = nullptr;
+void HeadlessUi::DropAllCaptures() {
+  TakeCaptures([](const UiNode&) { return true; });
+}
+
+void HeadlessUi::ReleaseCapturesIn(const UiNode& root) {
+  TakeCaptures([&root](const UiNode& holder) {
+    for (const UiNode* n = &holder; n != nullptr; n = n->parent)
+      if (n == &root) return true;
+    return false;
+  });
 }
 
 // Control events.
@@ -449,7 +505,8 @@ void HeadlessUi::Broadcast(platform::Control& sender, std::string_view event, in
   const auto& from = static_cast<UiNode&>(sender);
   Note("event " + std::string(event) + " from " + from.Path() + " " + std::to_string(p0) + " " +
        std::to_string(p1));
-  std::vector<UiNode*>& pages = Snapshot();
+  const Snapshot snapshot(*this);
+  std::vector<UiNode*>& pages = snapshot.pages;
   for (UiNode* page : pages) {
     if (!page->open) continue;
     platform::Behaviour* b = page->GetBehaviour();
@@ -460,7 +517,6 @@ void HeadlessUi::Broadcast(platform::Control& sender, std::string_view event, in
     const platform::Handler call = *handler;
     call(platform::ControlEvent(event, p0, p1));
   }
-  ReleaseSnapshot();
 }
 
 void HeadlessUi::SendEvent(platform::Control& sender, platform::Control& target,

@@ -83,6 +83,9 @@ class HeadlessUi final : public platform::UiSystem {
   void RegisterEvent(platform::Control& target, std::string_view sender_name,
                      platform::Handler handler) override;
 
+  // Takes away every capture held inside the node (a closing page, a removed control).
+  void ReleaseCapturesIn(const UiNode& root);
+
   // For the nodes and the layout loader.
   void Note(std::string line);
   void Problem(std::string text);
@@ -100,13 +103,26 @@ class HeadlessUi final : public platform::UiSystem {
   UiNode& Open(std::string_view name, bool dialog);
   void InitTree(UiNode& root);
   UiNode& CloneTree(const UiNode& source);
-  void ReleaseCapturesIn(const UiNode& page);
-  // Delivers a touch to the node, or, when it defines no such callback, to its ancestors.
-  platform::Result DeliverUp(UiNode& node, platform::TouchKind kind, int touch, double x, double y);
+  // The behaviour that drives a node: its own, or that of its nearest ancestor with one.
+  static platform::Behaviour* Driver(UiNode& node);
+  // A captured or synthetic touch goes to the node's driver alone.
+  void DeliverTo(UiNode& node, platform::TouchKind kind, int touch, double x, double y);
+  // Takes away the captures whose holder passes the test; each holder's driver is told.
+  template <typename F>
+  void TakeCaptures(const F& taken);
   void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
   void RouteKey(int key, bool down);
-  std::vector<UiNode*>& Snapshot();  // a copy of the open pages, top last
-  void ReleaseSnapshot() { --snapshot_depth_; }
+  // A copy of the open pages, top last, for the length of a walk that callbacks may
+  // nest in or leave by an error.
+  struct Snapshot {
+    explicit Snapshot(HeadlessUi& owner) : ui(owner), pages(owner.TakeSnapshot()) {}
+    ~Snapshot() { --ui.snapshot_depth_; }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    HeadlessUi& ui;
+    std::vector<UiNode*>& pages;
+  };
+  std::vector<UiNode*>& TakeSnapshot();
 
   Record& record_;
   const HeadlessBridge& bridge_;

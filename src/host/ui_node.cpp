@@ -205,18 +205,26 @@ void UiNode::Detach() {
   parent = nullptr;
 }
 
+// A control taken out of the tree keeps no touch: its finger must not click on an entry
+// no longer shown.
 void UiNode::RemoveChild(platform::Control& child) {
   auto& node = static_cast<UiNode&>(child);
-  if (node.parent == this) node.Detach();
+  if (node.parent != this) return;
+  ui.ReleaseCapturesIn(node);
+  node.Detach();
 }
 
 void UiNode::RemoveAllChildren() {
+  for (std::size_t i = 0; i < children.size(); ++i)
+    ui.ReleaseCapturesIn(*children[i]);
   for (UiNode* child : children)
     child->parent = nullptr;
   children.clear();
 }
 
 void UiNode::RemoveFromParent() {
+  if (parent == nullptr) return;
+  ui.ReleaseCapturesIn(*this);
   Detach();
 }
 

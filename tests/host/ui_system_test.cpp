@@ -4,6 +4,7 @@
 #include "support/ui_fixture.hpp"
 #include "ui/control_events.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/controls/steerbutton.hpp"
 #include "ui/page.hpp"
 
 namespace {
@@ -392,6 +393,205 @@ TEST_F(UiSystem, APageBindsHandlersByControlNameAndClosesItself) {
   EXPECT_FALSE(ui().IsOpen("counter"));
   ui().OpenWindow("counter");
   EXPECT_EQ(Node("counter.count").text, "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A page that hears touches itself.
+class TouchPage : public RecordingPage {
+ public:
+  platform::Result EventTouchBegin(int, double, double) override {
+    ++begins;
+    return 0;
+  }
+  platform::Result EventTouchMove(int, double, double) override {
+    ++moves;
+    return 1;
+  }
+  int begins = 0, moves = 0;
+};
+
+constexpr const char* kSteerPage = R"({"children": [
+  {"name": "steer", "id": 70, "behaviour": "steerbutton", "w": 50, "h": 50,
+   "properties": {"normal": "s_n", "press": "s_p"}}]})";
+
+TEST_F(UiSystem, ACapturedTouchGoesToItsHolderAloneNotToThePageBeneathIt) {
+  TouchPage page;
+  game().behaviours.AddObject("held", page);
+  Layout("held", kSteerPage);
+  ui().OpenWindow("held");
+  Begin(0, 0);
+  EXPECT_TRUE(As<ui::Steerbutton>("held.steer").IsPress());
+  Move(200, 200);  // the steering button has no move handling, and the page hears nothing
+  Move(0, 0);
+  EXPECT_EQ(page.moves, 0);
+  End(200, 200);
+  EXPECT_FALSE(As<ui::Steerbutton>("held.steer").IsPress());
+  // Uncaptured, the page hears the moves.
+  Move(200, 200);
+  EXPECT_EQ(page.moves, 1);
+}
+
+TEST_F(UiSystem, AClosingPageTellsTheHolderOfItsCaptureSoNothingStaysPressed) {
+  Layout("hud", kSteerPage);
+  ui().OpenWindow("hud");
+  auto& steer = As<ui::Steerbutton>("hud.steer");
+  Begin(0, 0);
+  ui().Close(ui().GetPage("hud"));
+  EXPECT_FALSE(steer.IsPress());
+  EXPECT_EQ(Node("hud.steer").symbol, "s_n");
+  End(0, 0);
+  // Reopened, one touch presses it again at once.
+  ui().OpenWindow("hud");
+  Begin(0, 0, 2);
+  EXPECT_TRUE(steer.IsPress());
+  End(0, 0, 2);
+  EXPECT_FALSE(steer.IsPress());
+}
+
+TEST_F(UiSystem, AControlRemovedWhileHeldKeepsNoTouchAndNeverClicks) {
+  Page("entries", one, 10);
+  one.Listen("btn_a");
+  ui().OpenWindow("entries");
+  platform::Control& page = ui().GetPage("entries");
+  // A list refilled while the finger rests on one of its entries.
+  for (const bool remove_all : {false, true}) {
+    platform::Control& entry = ui().Clone(*page.Find("btn_a"));
+    entry.SetPosition(0, 150);
+    page.AddChild(entry);
+    Begin(0, 150);
+    if (remove_all)
+      page.RemoveAllChildren();
+    else
+      page.RemoveChild(entry);
+    End(0, 150);
+  }
+  EXPECT_TRUE(one.heard.empty());
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(UiSystem, AHostedPagesFirstChildOfNoSizeCoversTheScreenForItsBehaviour) {
+  TouchPage hub;
+  game().behaviours.AddObject("main_page", hub);
+  Layout("main_page", R"({"children": [{"name": "root", "children": [
+    {"name": "btn", "behaviour": "button", "x": 100, "w": 50, "h": 50}]}]})");
+  ui().OpenWindow("main_page");
+  Begin(-300, 200);
+  End(-300, 200);
+  EXPECT_EQ(hub.begins, 1);
+  // Its controls still come first.
+  Tap("main_page.root.btn");
+  EXPECT_EQ(hub.begins, 1);
+}
+
+TEST_F(UiSystem, APathPicksTheNthControlOfANameForClones) {
+  Page("clones", one, 10);
+  one.Listen("btn_a");
+  ui().OpenWindow("clones");
+  platform::Control& page = ui().GetPage("clones");
+  platform::Control* made[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    made[i] = &ui().Clone(*page.Find("btn_a"));
+    made[i]->SetPosition(0, 100.0 * (i + 1));
+    platform::BehaviourAs<ui::Button>(made[i])->m_ID = i + 1;
+    page.AddChild(*made[i]);
+  }
+  EXPECT_EQ(ui().FindByPath("clones.btn_a"), &Node("clones.btn_a[0]"));
+  EXPECT_EQ(ui().FindByPath("clones.btn_a[2]"), made[1]);
+  for (const char* bad : {"clones.btn_a[3]", "clones.btn_a[x]", "clones.btn_a[]", "clones.[1]"})
+    EXPECT_EQ(ui().FindByPath(bad), nullptr) << bad;
+  Tap("clones.btn_a[2]");
+  EXPECT_EQ(one.heard, std::vector<std::string>{"btn_a BN_CLICK 2 0"});
+}
+
+}  // namespace
+
+namespace {
+
+// Writes down the order of its frame and key callbacks into a shared list.
+class OrderPage : public RecordingPage {
+ public:
+  OrderPage(std::string tag, std::vector<std::string>& log) : tag_(std::move(tag)), log_(log) {}
+  void Update(double) override { log_.push_back(tag_ + " update"); }
+  void PostUpdate(double) override { log_.push_back(tag_ + " post"); }
+  platform::Result EventKeyDown(int key) override {
+    log_.push_back(tag_ + " down " + std::to_string(key));
+    return 0;
+  }
+
+ private:
+  std::string tag_;
+  std::vector<std::string>& log_;
+};
+
+TEST_F(UiSystem, EveryUpdateOfAFrameComesBeforeAnyPostUpdateAndKeyDownsFallThroughOnZero) {
+  std::vector<std::string> log;
+  OrderPage low("low", log), high("high", log);
+  game().behaviours.AddObject("low", low);
+  game().behaviours.AddObject("high", high);
+  Layout("low", "{}");
+  Layout("high", "{}");
+  ui().OpenWindow("low");
+  ui().OpenDialog("high");
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"low update", "high update", "low post", "high post"}));
+  log.clear();
+  ui().KeyDown(53);
+  EXPECT_EQ(log, (std::vector<std::string>{"high down 53", "low down 53"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiSystem, AnEmptyHandlerBindsNothingAndANameBoundTwiceKeepsTheLast) {
+  Page("binds", one, 10);
+  std::vector<std::string> calls;
+  one.control_events.Bind("btn_a", [&calls](const platform::ControlEvent&) {
+    calls.push_back("first");
+    return 1;
+  });
+  one.control_events.Bind("btn_a", [&calls](const platform::ControlEvent&) {
+    calls.push_back("second");
+    return 1;
+  });
+  one.control_events.Bind("btn_next", nullptr);  // listed with no handler name
+  ui().OpenWindow("binds");
+  Tap("binds.btn_a");
+  Tap("binds.btn_next");
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+  EXPECT_EQ(Events().size(), 2u);  // both were sent
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiSystem, AHandlerThatFailsLeavesNoTouchHeldAndTheUiWorking) {
+  game().behaviours.AddObject("failing", one);
+  Layout("failing", R"({"children": [
+    {"name": "sld", "behaviour": "slider", "x": -200, "w": 100, "h": 20,
+     "properties": {"animation": "bar"}, "animations": {"bar": 1}},
+    {"name": "btn", "id": 80, "behaviour": "button", "x": 200, "w": 100, "h": 50}]})");
+  one.Listen("btn");
+  bool fail = true;
+  one.control_events.Bind("sld", [this, &fail](const platform::ControlEvent&) {
+    // The page opens one that has no layout: the error reaches whoever drives the UI.
+    if (fail) ui().OpenDialog("nowhere");
+    return 1;
+  });
+  ui().OpenWindow("failing");
+  fail = false;
+  Begin(-200, 0);
+  fail = true;
+  EXPECT_THROW(End(-200, 0), platform::UiError);
+  fail = false;
+  Tap("failing.btn");
+  EXPECT_EQ(one.heard, std::vector<std::string>{"btn BN_CLICK 80 0"});
+  Frames(2);
+  EXPECT_TRUE(ui().IsOpen("failing"));
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST(UiCommands, BadLinesAndFailedExpectsNameTheirReason) {
       {"open test_echo\nexpect control test_echo.btn_ok hidden\n", 1, "got \"visible\""},
       {"open test_echo\nexpect page test_echo closed\n", 1, "expected closed, got open"},
       {"open test_echo\nexpect control test_echo.btn_ok colour red\n", 2, "has no \"colour\""},
+      {"open test_echo\ntap test_echo.btn_ok[1]\n", 2, "no control test_echo.btn_ok[1]"},
+      {"open test_echo\ntap test_echo.sld_volume\n"
+       "expect control test_echo.sld_volume animation fill at 0.8\n",
+       1, "expected \"fill at 0.8\", got \"fill at 0.5\""},
   };
   for (const auto& [text, status, message] : cases) {
     const Played run = Play(text);
@@ -51,7 +55,11 @@ TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
             "  btn_ok (button) symbol=btn_ok_n\n"
             "  chk_music (checkbox) symbol=chk_off\n"
             "  sld_volume (slider) animation=fill\n"
-            "  echo (label) text=\"BN_CLICK 7 0 from btn_ok\"\n");
+            "  echo (label) text=\"BN_CLICK 7 0 from btn_ok\"\n"
+            "  title (label) text=\"Echo\"\n"
+            "  row (group)\n"
+            "    item (button)\n"
+            "    item (button)\n");
 }
 
 TEST(UiCommands, ADragScrollsOverFramesAndEndsWhereItWent) {
@@ -61,6 +69,14 @@ TEST(UiCommands, ADragScrollsOverFramesAndEndsWhereItWent) {
       "touch test_echo -200 100\nexpect control test_echo.echo text BN_CLICK 7 0 from btn_ok\n"
       "touch begin 0 -100\ntouch move -200 -100\ntouch end -200 -100\n"
       "expect control test_echo.echo text SLD_CHANGE 9 0 from sld_volume\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(UiCommands, AnAnimationIsReadWithWhereItStands) {
+  const Played run = Play(
+      "open test_echo\nexpect control test_echo.sld_volume animation fill at 0.80\n"
+      "tap test_echo.sld_volume[0]\nexpect control test_echo.sld_volume animation fill\n"
+      "expect control test_echo.sld_volume animation fill at 0.5\n");
   EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -66,6 +66,14 @@ TEST_F(Buttons, ATouchThatSlidesOutAndBackStillClicksOneThatEndsOutsideDoesNot) 
   EXPECT_EQ(As<ui::Button>("buttons.btn").m_Count, 2);
 }
 
+TEST_F(Buttons, ATouchThatJumpsOutsideAndEndsThereLeavesTheButtonNormal) {
+  Begin(0, 0);
+  End(0, 300);  // no move between
+  EXPECT_TRUE(page.heard.empty());
+  EXPECT_EQ(Node("buttons.btn").symbol, "n");
+  EXPECT_EQ(As<ui::Button>("buttons.btn").m_state, ui::BUTTON_NORMAL);
+}
+
 TEST_F(Buttons, TheSoundPlaysBeforeTheClickAndAnEmptySoundIsSilent) {
   std::size_t sound_at = 0, click_at = 0;
   page.control_events.Bind("btn", [&](const platform::ControlEvent&) {
@@ -237,6 +245,15 @@ TEST_F(Buttons, DroppingAllCapturesResetsAHeldSteeringButtonAtOnce) {
   EXPECT_TRUE(game().log.Contains("clear"));
   // The finger's end now reaches the button with no touch held.
   EXPECT_EQ(steer.EventTouchEnd(1, 300, 0), 0);
+}
+
+TEST_F(Buttons, WithSoundOffEveryControlIsSilentButStillReports) {
+  game().musiclist.m_onsound = 0;
+  for (const char* path : {"buttons.btn", "buttons.chk", "buttons.tabs.tab1", "buttons.mats.m1"})
+    Tap(path);
+  EXPECT_EQ(PlayedSounds(), 0u);
+  EXPECT_EQ(page.heard, (std::vector<std::string>{"btn BN_CLICK 3 0", "chk BN_CHECK 0 0",
+                                                  "tab1 BN_CLICK 11 0", "m1 BN_CLICK 21 0"}));
 }
 
 }  // namespace

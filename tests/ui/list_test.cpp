@@ -191,6 +191,34 @@ TEST_F(ListControls, AFingerThatBeganElsewhereNeitherDragsNorFlingsAList) {
   EXPECT_EQ(row.GetScrollPos(), 0);
 }
 
+TEST_F(ListControls, ALockedListButtonShowsItsDisableSymbolAndTakesNoTouch) {
+  Layout("locked", R"({"children": [{"name": "list", "behaviour": "listcontrol", "w": 400, "h": 100,
+    "children": [{"name": "entry", "behaviour": "listbutton", "w": 100, "h": 80,
+      "properties": {"normal": "lv", "press": "lv_p", "disable": "lv_lock"}}]}]})");
+  ui().OpenWindow("locked");
+  page.Listen("entry");
+  auto& entry = As<ui::Listbutton>("locked.list.entry");
+  entry.SetListBox(&Node("locked.list"));
+  entry.Enable_Tex(false);
+  EXPECT_EQ(Node("locked.list.entry").symbol, "lv_lock");
+  EXPECT_FALSE(entry.m_bEnAble);
+  Tap("locked.list.entry");
+  EXPECT_TRUE(page.heard.empty());
+  entry.Enable_Tex(true);
+  EXPECT_EQ(Node("locked.list.entry").symbol, "lv");
+  // Enable greys it without the flag or the symbol.
+  entry.Enable(false);
+  EXPECT_EQ(Node("locked.list.entry").tint, platform::kTintGrey);
+  EXPECT_EQ(Node("locked.list.entry").symbol, "lv");
+  EXPECT_TRUE(entry.m_bEnAble);
+  entry.Enable(true);
+  entry.SetSymbol("map_2", "map_2p");
+  entry.SetID(12);
+  Tap("locked.list.entry");
+  EXPECT_EQ(page.heard, std::vector<std::string>{"entry BN_CLICK 12 0"});
+  EXPECT_EQ(Node("locked.list.entry").symbol, "map_2");
+}
+
 TEST_F(ListControls, AfterCalcLayoutAListAtItsEndEasesBackToItsStart) {
   auto& box = As<ui::Listboxv>("lists.box");
   box.ScrollToPos(1000, 0);  // clamped to the limit

@@ -196,3 +196,15 @@ TEST_F(PerChannel, NoValueAtAllKeepsTheLayoutsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Trees, AFingerThatBeganElsewhereDoesNotDragTheTree) {
+  Begin(300, 0);  // beside the tree
+  Move(0, -150);  // slides over it
+  Move(40, -100);
+  End(40, -100);
+  EXPECT_EQ(Node("trees.tree").scroll, (platform::Vec2{0, 0}));
+}
+
+}  // namespace

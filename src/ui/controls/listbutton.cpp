@@ -70,9 +70,10 @@ platform::Result Listbutton::EventTouchEnd(int touch, double x, double y) {
   if (!m_bTouchBegin) return 0;
   m_bTouchBegin = false;
   ui().ReleaseTouch(*m_object, touch);
+  // The press is over wherever it ends, even after a jump outside with no move between.
+  m_state = BUTTON_NORMAL;
+  ShowSymbol("normal");
   if (Hits(x, y)) {
-    m_state = BUTTON_NORMAL;
-    ShowSymbol("normal");
     Broadcast(events::BN_CLICK, m_ID, 0);
   }
   return 1;

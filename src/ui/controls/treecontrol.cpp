@@ -22,6 +22,8 @@ platform::Result Treecontrol::EventTouchBegin(int, double x, double y) {
 }
 
 platform::Result Treecontrol::EventTouchMove(int, double x, double y) {
+  // A finger that began elsewhere and slides over the tree does not drag it.
+  if (m_state != TREE_MOVING) return 1;
   m_object->SetScroll(m_OldScrollX + (x - m_DownX), m_OldScrollY + (y - m_DownY));
   return 1;
 }
