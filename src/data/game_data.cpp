@@ -19,6 +19,16 @@ void RequireGiftPack(const JsonReader& row, const ShopTable& shop) {
                   ")");
 }
 
+// Each prize id of the career's shape names a sequence of the prize table it is drawn from.
+void RequirePrizeSequences(const JsonReader& list, const NestedInts& ids, const PrizeTable& table,
+                           std::string_view table_name) {
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t j = 0; j < ids[i].size(); ++j)
+      if (!table.Sequence(ids[i][j]))
+        list.At(i).At(j).Fail("must name a prize sequence lucky_seq_<id> of " +
+                              std::string(table_name));
+}
+
 }  // namespace
 
 GameData GameData::Load(const std::filesystem::path& dir) {
@@ -75,6 +85,13 @@ GameData GameData::Load(const std::filesystem::path& dir) {
   data.exl_task_data = TaskTable::Load(dir / "tasks.json");
   data.exl_achive_data = AchievementTable::Load(dir / "achievements.json");
   data.racer_title_data = TitleTable::Load(dir / "titles.json");
+
+  const JsonReader info_file = level_file.At("exl_level_data_info");
+  RequirePrizeSequences(info_file.At("level_cup_giftid"), data.exl_level_data_info.level_cup_giftid,
+                        data.prizes.top_gift, "top_gift");
+  RequirePrizeSequences(info_file.At("level_mainlevel_gifetid"),
+                        data.exl_level_data_info.level_mainlevel_gifetid, data.prizes.top_gift_2,
+                        "top_gift_2");
 
   // The shop offers these packs for cars and racers not owned yet.
   const JsonReader car_classes = car_file.At("exl_car_data");

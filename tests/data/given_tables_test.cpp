@@ -327,6 +327,28 @@ TEST(ShopContent, EachOfferedPackSellsItsCarOrRacer) {
   EXPECT_GT(offers, 0);
 }
 
+// The gift dialog shows every car and racer a pack or a code grants with its symbols.
+TEST(ShopContent, EveryGrantedCarAndRacerHasItsSymbols) {
+  const auto& t = Tables();
+  std::vector<const data::RewardRecord*> records;
+  for (const char* channel : kChannels) {
+    const data::ShopRow& shop = t.exl_shop_info.Resolve(channel).rows;
+    records.push_back(&shop.gift_newbie);
+    for (const data::GiftPack& pack : shop.gifts)
+      records.push_back(&pack);
+  }
+  for (const auto& [key, code] : t.gift_code.All())
+    records.push_back(&code);
+  for (const data::RewardRecord* record : records) {
+    for (int id : IdsOf(record->car)) {
+      EXPECT_NE(t.gift_symbol_data.Of(kCar, id)->image, "") << "car " << id;
+      EXPECT_NE(t.gift_symbol_data.Of(kCar, id)->name, "") << "car " << id;
+    }
+    for (int id : IdsOf(record->role))
+      EXPECT_NE(t.gift_symbol_data.Of(kRole, id)->image, "") << "racer " << id;
+  }
+}
+
 TEST(GivenTasks, EveryTask) {
   struct Given {
     const char* name;
