@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -327,7 +328,8 @@ TEST(ShopContent, EachOfferedPackSellsItsCarOrRacer) {
   EXPECT_GT(offers, 0);
 }
 
-// The gift dialog shows every car and racer a pack or a code grants with its symbols.
+// Every kind a pack or a code lists grants something, and the gift dialog can show each car
+// and racer it grants.
 TEST(ShopContent, EveryGrantedCarAndRacerHasItsSymbols) {
   const auto& t = Tables();
   std::vector<const data::RewardRecord*> records;
@@ -340,6 +342,19 @@ TEST(ShopContent, EveryGrantedCarAndRacerHasItsSymbols) {
   for (const auto& [key, code] : t.gift_code.All())
     records.push_back(&code);
   for (const data::RewardRecord* record : records) {
+    // Every kind a record lists grants something.
+    for (RewardKind kind : record->content) {
+      const auto items = [&] {
+        return std::any_of(record->item.begin(), record->item.end(), [](int n) { return n > 0; });
+      };
+      const bool grants = kind == kGold      ? record->gold > 0
+                          : kind == kCrystal ? record->crystal > 0
+                          : kind == kLife    ? record->life > 0
+                          : kind == kItem    ? items()
+                          : kind == kRole    ? !IdsOf(record->role).empty()
+                                             : !IdsOf(record->car).empty();
+      EXPECT_TRUE(grants) << data::RewardKindName(kind);
+    }
     for (int id : IdsOf(record->car)) {
       EXPECT_NE(t.gift_symbol_data.Of(kCar, id)->image, "") << "car " << id;
       EXPECT_NE(t.gift_symbol_data.Of(kCar, id)->name, "") << "car " << id;
