@@ -10,7 +10,8 @@ AchievementTable AchievementTable::Load(const std::filesystem::path& file) {
   RequireKeySet(root, {"exl_achive_data"});
   const JsonReader r = root.At("exl_achive_data");
   AchievementTable table;
-  table.achive_size = r.Int("achive_size", 1, 1000);
+  // The recount gives each of the nineteen its own progress.
+  table.achive_size = RequireCount(r.At("achive_size"), 19);
   for (const auto& key : r.Keys()) {
     if (key == "achive_size") continue;
     bool row = false;

@@ -4,10 +4,13 @@
 #include <numeric>
 #include <string>
 
+#include "data/key_set.hpp"
+
 namespace data {
 
 AiTable AiTable::Load(const JsonReader& in) {
-  in.RequireObject();
+  RequireKeySet(in, {"ai_count", "ai_0", "ai_1", "ai_2", "ai_3", "ai_4", "ai_5", "ai_6", "ai_7",
+                     "ai_8", "ai_9"});
   AiTable table;
   table.ai_count = in.Int("ai_count");
   if (table.ai_count != kAiProfileCount)

@@ -1,6 +1,7 @@
 #include "data/car_data.hpp"
 
 #include "data/game_data.hpp"
+#include "data/key_set.hpp"
 
 namespace data {
 
@@ -31,8 +32,50 @@ void RequireSteps(const JsonReader& row, std::string_view gold_field,
   }
 }
 
+// Every field of a car row but the 28 physics parameters; gift_pack may be absent.
+const KeyList kCarKeys = {"level",
+                          "type_name",
+                          "rank_name",
+                          "gold_buy_stars",
+                          "skill",
+                          "type",
+                          "anim_graph",
+                          "effect",
+                          "show_height",
+                          "battle_height",
+                          "model",
+                          "m_audio",
+                          "shadow",
+                          "shadow_scale",
+                          "color_1",
+                          "color_2",
+                          "color_3",
+                          "color_4",
+                          "color_5",
+                          "default_color",
+                          "gold",
+                          "cry",
+                          "ai_turnmax",
+                          "ai_futuretime",
+                          "max_level",
+                          "ctrl",
+                          "ctrl_ui",
+                          "accelerate",
+                          "topSpeed",
+                          "topSpeed_ui",
+                          "hp",
+                          "m_upgradeGoldHp",
+                          "m_upgradeGoldTopSpeed",
+                          "m_upgradeGoldAcc",
+                          "m_upgradeGoldCtrl",
+                          "m_upgradeDiaHp",
+                          "m_upgradeDiaTopSpeed",
+                          "m_upgradeDiaAcc",
+                          "m_upgradeDiaCtrl"};
+const KeyList kPhysicsKeys(kCarParamNames.begin(), kCarParamNames.begin() + kCarParamCount);
+
 CarRow ReadCar(const JsonReader& in) {
-  in.RequireObject();
+  RequireKeySet(in, kCarKeys, kPhysicsKeys, {"gift_pack"});
   CarRow car;
   car.level = in.Int("level");
   car.type_name = in.Text("type_name");
@@ -145,7 +188,7 @@ const CarRow* CarTable::Find(const CarClass& cars, int car_id) {
 }
 
 CarInfo CarInfo::Load(const JsonReader& in) {
-  in.RequireObject();
+  RequireKeySet(in, {"size", "max_data"});
   CarInfo info;
   const JsonReader size = in.At("size");
   info.size = size.Int();

@@ -3,6 +3,7 @@
 // gets the first known channel's rows, and the log says so once.
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "data/json_reader.hpp"
 
 namespace data {
+
+// The channels every per-channel table holds rows for.
+inline constexpr std::array<std::string_view, 3> kChannelsWithRows = {"android_zevo", "ios_zevo",
+                                                                      "android_xiaomi"};
 
 template <typename Rows>
 class ChannelRows {
@@ -43,6 +48,15 @@ class ChannelRows {
       JsonReader(table.Value(), table.File(), path)
           .Fail("missing: the first known channel's rows are every other channel's fallback");
     }
+    for (std::string_view channel : kChannelsWithRows)
+      if (out.rows_.find(channel) == out.rows_.end()) {
+        const std::string path =
+            table.Path().empty() ? std::string(channel) : table.Path() + "." + std::string(channel);
+        JsonReader(table.Value(), table.File(), path)
+            .Fail(
+                "missing: every per-channel table holds rows for android_zevo, ios_zevo and "
+                "android_xiaomi");
+      }
     return out;
   }
 

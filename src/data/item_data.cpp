@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_data.hpp"
+#include "data/key_set.hpp"
 
 namespace data {
 
@@ -16,7 +17,8 @@ ItemTable ItemTable::Load(const JsonReader& in) {
             std::to_string(in.Size()));
   for (const std::string& key : in.Keys()) {
     const JsonReader row = in.At(key);
-    row.RequireObject();
+    RequireKeySet(row, {"id", "atk", "evil", "price_gold", "price_crystal", "speed_change", "name",
+                        "info", "pic_list", "pic_big"});
     const int id = row.Int("id", 1, kItemCount);
     const auto slot = static_cast<std::size_t>(id - 1);
     if (seen[slot]) row.At("id").Fail("item id " + std::to_string(id) + " is taken twice");

@@ -6,16 +6,20 @@ namespace data {
 
 void RequireKeySet(const JsonReader& record, const KeyList& keys, const KeyList& more,
                    const KeyList& optional) {
-  for (const auto& key : record.Keys()) {
-    const auto known = [&](const KeyList& list) {
-      return std::find(list.begin(), list.end(), key) != list.end();
-    };
-    if (!known(keys) && !known(more) && !known(optional)) record.At(key).Fail("unknown key");
+  record.RequireObject();
+  const nlohmann::json& value = record.Value();
+  const auto known = [](const KeyList& list, std::string_view key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+  };
+  // Paths are built only for the key that breaks the rule.
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string& key = it.key();
+    if (!known(keys, key) && !known(more, key) && !known(optional, key))
+      record.At(key).Fail("unknown key");
   }
-  for (auto key : keys)
-    record.At(key);
-  for (auto key : more)
-    record.At(key);
+  for (const KeyList* list : {&keys, &more})
+    for (auto key : *list)
+      if (!value.contains(key)) (void)record.At(key);  // fails: missing
 }
 
 }  // namespace data

@@ -8,6 +8,7 @@
 #include "core/log.hpp"
 #include "data/ai_data.hpp"
 #include "data/game_data.hpp"
+#include "data/key_set.hpp"
 #include "data/power_data.hpp"
 
 namespace data {
@@ -19,6 +20,25 @@ constexpr std::array<std::string_view, kTargetSlotCount> kTargetFields = {
     "star_all_time", "star_transform", "star_item_1",   "star_item_2",   "star_item_n",
     "star_nos_n",    "star_kill",      "star_overtake", "star_acc",      "star_fly",
     "star_hit",      "star_drift",     "star_gold"};
+
+// Every field of a level row; only the online row adds the opponents' names.
+const KeyList kRowKeys = {"m_eventType",    "m_raceTypeE",    "m_raceNumE",     "m_raceTypeC",
+                          "m_raceNumC",     "m_Mode",         "m_city",         "m_startpoint_id",
+                          "m_name_map_lv",  "story_title",    "story_talk",     "story_title_voice",
+                          "m_unlockCount",  "m_aiCount",      "m_aiRoleList",   "m_aiTypeList",
+                          "m_aiLevel",      "m_aiPower",      "m_aiDif",        "m_aiDifLevel",
+                          "m_aiDifTime",    "m_aiAttackSelf", "m_maxRound",     "m_pointPerStar",
+                          "star_no_1",      "star_no_2",      "star_no_3",      "star_lap_time",
+                          "star_no_hurt",   "star_all_time",  "star_transform", "star_item_1",
+                          "star_item_id_1", "star_item_2",    "star_item_id_2", "star_item_n",
+                          "star_item_n_id", "star_nos_n",     "star_kill",      "star_overtake",
+                          "star_acc",       "star_fly",       "star_hit",       "star_drift",
+                          "star_gold",      "target"};
+const KeyList kOnlineOnlyKeys = {"m_playernames", "m_playernameids"};
+
+// Levels of each map and rounds of each cup, as the career is built.
+constexpr std::array<int, kMapCount> kMapLevels = {5, 7, 10, 10, 10, 18};
+constexpr int kCupRounds = 3;
 
 // Slots whose value is a place (1 = first).
 constexpr int kLastRankSlot = 3;
@@ -113,7 +133,8 @@ void ReadTargets(const JsonReader& in, LevelRow& row) {
 }
 
 LevelRow ReadRow(const JsonReader& in, bool online) {
-  in.RequireObject();
+  // The online-only names get their own message below.
+  RequireKeySet(in, kRowKeys, {}, kOnlineOnlyKeys);
   LevelRow row;
   row.m_eventType = in.Int("m_eventType");
   row.m_raceTypeE = in.Int("m_raceTypeE");
@@ -310,18 +331,29 @@ std::map<std::string, std::string, std::less<>> ReadTextMap(const JsonReader& in
 }  // namespace
 
 LevelInfo LevelInfo::Load(const JsonReader& in) {
-  in.RequireObject();
-  LevelInfo info;
-  const JsonReader normal = in.At("level_normal_num");
-  info.level_normal_num = normal.Int();
-  if (info.level_normal_num != kMapCount) normal.Fail("must be " + std::to_string(kMapCount));
+  KeyList keys = {"level_normal_num",   "level_cup_num",   "level_daily_battle_num",
+                  "level_200",          "level_big_num",   "level_order",
+                  "level_unlock_price", "level_cup",       "level_cup_giftid",
+                  "level_cup_name",     "level_mainlevel", "level_mainlevel_gifetid",
+                  "level_name",         "level_icon",      "net_map_icon",
+                  "net_fest_map_icon",  "net_map_id",      "cubemap"};
+  std::vector<std::string> count_keys;
   for (int m = 1; m <= kMapCount; ++m)
-    info.level_counts[m] = in.Int("level_" + std::to_string(m), 1, 100);
-  const JsonReader cups = in.At("level_cup_num");
-  info.level_cup_num = cups.Int();
-  if (info.level_cup_num != kCupCount) cups.Fail("must be " + std::to_string(kCupCount));
+    count_keys.push_back("level_" + std::to_string(m));
   for (int c = kFirstCupMain; c < kFirstCupMain + kCupCount; ++c)
-    info.level_counts[c] = in.Int("level_" + std::to_string(c), 1, 100);
+    count_keys.push_back("level_" + std::to_string(c));
+  for (const std::string& key : count_keys)
+    keys.push_back(key);
+  RequireKeySet(in, keys);
+
+  LevelInfo info;
+  info.level_normal_num = RequireCount(in.At("level_normal_num"), kMapCount);
+  for (int m = 1; m <= kMapCount; ++m)
+    info.level_counts[m] = RequireCount(in.At("level_" + std::to_string(m)),
+                                        kMapLevels[static_cast<std::size_t>(m - 1)]);
+  info.level_cup_num = RequireCount(in.At("level_cup_num"), kCupCount);
+  for (int c = kFirstCupMain; c < kFirstCupMain + kCupCount; ++c)
+    info.level_counts[c] = RequireCount(in.At("level_" + std::to_string(c)), kCupRounds);
   info.level_daily_battle_num = in.Int("level_daily_battle_num", 0, kDailyRowCount);
   info.level_200 = in.Int("level_200", 0, kDailyRowCount);
   info.level_big_num = in.Int("level_big_num", 0, 100);
@@ -362,6 +394,7 @@ LevelInfo LevelInfo::Load(const JsonReader& in) {
   }
 
   const JsonReader net_icons = in.At("net_map_icon");
+  RequireKeySet(net_icons, {"1", "2", "3", "4", "5", "map1", "map2", "map3", "map4", "map5"});
   info.net_map_icon = ReadTextMap(net_icons);
   for (int city = 1; city <= kCityCount; ++city) {
     const std::string by_index = net_icons.Text(std::to_string(city));
@@ -369,8 +402,11 @@ LevelInfo LevelInfo::Load(const JsonReader& in) {
     if (net_icons.Text(arena) != by_index)
       net_icons.At(arena).Fail("must equal the icon of index " + std::to_string(city));
   }
-  info.net_fest_map_icon = ReadTextMap(in.At("net_fest_map_icon"));
+  const JsonReader fest_icons = in.At("net_fest_map_icon");
+  RequireKeySet(fest_icons, {"ficon1", "ficon2", "ficon3", "ficon4", "ficon5"});
+  info.net_fest_map_icon = ReadTextMap(fest_icons);
   const JsonReader net_ids = in.At("net_map_id");
+  RequireKeySet(net_ids, {"map1", "map2", "map3", "map4", "map5"});
   for (const std::string& key : net_ids.Keys())
     info.net_map_id.emplace(key, net_ids.Int(key, 1, kCityCount));
   const JsonReader cubemap = in.At("cubemap");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/key_set.hpp"
+
 namespace data {
 
 namespace {
@@ -26,7 +28,8 @@ PowerTable PowerTable::Load(const JsonReader& in) {
   std::vector<bool> seen(kPowerCount, false);
   for (const std::string& key : in.Keys()) {
     const JsonReader row = in.At(key);
-    row.RequireObject();
+    RequireKeySet(row, {"id", "property", "speed_on_grass", "hp_add", "gold_add", "missile_add",
+                        "price_gold", "price_crystal", "name", "info", "pic_list", "pic_big"});
     const int id = row.Int("id", 1, kPowerCount);
     const auto slot = static_cast<std::size_t>(id - 1);
     if (seen[slot]) row.At("id").Fail("power id " + std::to_string(id) + " is taken twice");

@@ -4,6 +4,7 @@
 
 #include "data/car_data.hpp"
 #include "data/game_data.hpp"
+#include "data/key_set.hpp"
 
 namespace data {
 
@@ -19,8 +20,43 @@ std::vector<int> ReadPrices(const JsonReader& in) {
   return out;
 }
 
+// Every field of a role row; gift_pack may be absent.
+const KeyList kRoleFields = {"id",
+                             "level",
+                             "number",
+                             "name",
+                             "icon",
+                             "model_2",
+                             "model",
+                             "m_height",
+                             "m_height_effect",
+                             "model_b",
+                             "model_b_zs",
+                             "t_ui",
+                             "m_audio",
+                             "anim_id",
+                             "m_role_info",
+                             "gold",
+                             "cry",
+                             "rmb",
+                             "price_unlock",
+                             "t_speed",
+                             "t_speed_ui",
+                             "car_size",
+                             "zc_car_id",
+                             "def_car_skin",
+                             "battle_point",
+                             "trans_cd_time",
+                             "trans_time",
+                             "trans_atk",
+                             "gold_add",
+                             "hp_add",
+                             "m_upgradeGold",
+                             "m_upgradeDia",
+                             "m_upgradeRmb"};
+
 RoleRow ReadRole(const std::string& key, const JsonReader& in, const CarTable& cars) {
-  in.RequireObject();
+  RequireKeySet(in, kRoleFields, {}, {"gift_pack"});
   RoleRow r;
   r.key = key;
   const JsonReader id = in.At("id");
@@ -123,7 +159,7 @@ const RoleRow* RoleTable::FindById(int id) const {
 }
 
 RoleCounts RoleCounts::Load(const JsonReader& in) {
-  in.RequireObject();
+  RequireKeySet(in, {"size", "max_level"});
   RoleCounts counts;
   const JsonReader size = in.At("size");
   counts.size = size.Int();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/key_set.hpp"
+
 namespace data {
 
 namespace {
@@ -32,7 +34,7 @@ StoryTable StoryTable::Load(const JsonReader& in, const JsonReader& level_rows,
     std::vector<StoryLine> out;
     for (std::size_t i = 0; i < lines.Size(); ++i) {
       const JsonReader line = lines.At(i);
-      line.RequireObject();
+      RequireKeySet(line, {"role_id", "talk_id"});
       StoryLine l{line.Text("role_id"), line.Text("talk_id")};
       if (!IsPortrait(l.role_id))
         line.At("role_id").Fail("must be a portrait duihua_1 to duihua_8");

@@ -38,8 +38,9 @@ TaskTable TaskTable::Load(const std::filesystem::path& file) {
   RequireKeySet(root, {"exl_task_data"});
   const JsonReader r = root.At("exl_task_data");
   TaskTable table;
-  table.task_num = r.Int("task_num", 1, 1000);
-  table.task_size = r.Int("task_size", 1, table.task_num);
+  // Three tasks a day, drawn from the pool of ten.
+  table.task_num = RequireCount(r.At("task_num"), 10);
+  table.task_size = RequireCount(r.At("task_size"), 3);
   for (const auto& key : r.Keys()) {
     if (key == "task_num" || key == "task_size") continue;
     bool row = false;

@@ -45,7 +45,7 @@ TitleTable TitleTable::Load(const std::filesystem::path& file) {
   RequireKeySet(root, {"racer_title_data"});
   const JsonReader r = root.At("racer_title_data");
   TitleTable table;
-  table.size = r.Int("size", 1, 100);
+  table.size = RequireCount(r.At("size"), 6);
   for (const auto& key : r.Keys()) {
     if (key == "size" || key == "property_symbol") continue;
     bool level = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/log.hpp"
@@ -48,8 +50,30 @@ TEST(GivenLevelRows, TutorialAndFirstLevel) {
   EXPECT_EQ(tutorial->m_aiDifLevel, (std::array<int, 7>{5, 5, 5, 5, 5, 5, 5}));
   EXPECT_EQ(tutorial->m_aiDif, (std::array<int, 7>{0, 0, 1, 1, 2, 2, 3}));
   EXPECT_EQ(tutorial->m_pointPerStar, 80);
+  for (int carried : {tutorial->m_eventType, tutorial->m_raceTypeE, tutorial->m_raceNumE,
+                      tutorial->m_raceTypeC, tutorial->m_raceNumC})
+    EXPECT_EQ(carried, 0);
+  EXPECT_EQ(tutorial->story_title_voice, 0);
+  EXPECT_EQ(tutorial->m_unlockCount, 0);
+  EXPECT_EQ(tutorial->m_aiTypeList, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+  for (const data::AiLevels& l : tutorial->m_aiLevel)
+    EXPECT_EQ(l, (data::AiLevels{1, 1, 1, 1}));
+  EXPECT_EQ(tutorial->m_aiPower, (std::array<int, 7>{}));
+  ExpectNear(ToVector(tutorial->m_aiDifTime), {11, 12, 12, 11, 10, 9, 8});
+  EXPECT_EQ(tutorial->m_aiAttackSelf, 1);
+  EXPECT_EQ(tutorial->m_maxRound, 1);
+  EXPECT_EQ(tutorial->star_item_id_1 + tutorial->star_item_id_2 + tutorial->star_item_n_id, 0);
   ExpectNear(ToVector(tutorial->target), {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
+  EXPECT_EQ(first->m_eventType, 0);
+  EXPECT_EQ(first->m_raceTypeC, 0);
+  EXPECT_EQ(first->m_raceNumC, 0);
+  EXPECT_EQ(first->m_Mode, 1);
+  EXPECT_EQ(first->m_startpoint_id, 1);
+  EXPECT_EQ(first->m_name_map_lv, "name_level_1_1");
+  EXPECT_EQ(first->m_aiCount, 5);
+  EXPECT_EQ(first->m_aiDif, (std::array<int, 7>{0, 0, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(first->m_pointPerStar, 80);
   EXPECT_EQ(first->m_raceTypeE, 1);
   EXPECT_EQ(first->m_raceNumE, 1);
   EXPECT_EQ(first->m_city, 5);
@@ -92,7 +116,33 @@ TEST(GivenLevelInfo, CareerShape) {
   EXPECT_EQ(info.level_unlock_price, (std::vector<int>{0, 5, 20, 40, 60, 80, 100, 120, 150}));
   EXPECT_EQ(info.level_cup, (data::NestedInts{{100}, {101}, {102}, {103}, {104}, {105}}));
   EXPECT_EQ(info.level_cup_giftid, (data::NestedInts{{1}, {2}, {3}, {4}, {5}, {6}}));
-  EXPECT_EQ(info.level_cup_name[5], (std::vector<std::string>{"cup_name_6"}));
+  for (std::size_t m = 0; m < 6; ++m) {
+    EXPECT_EQ(info.level_cup_name[m],
+              (std::vector<std::string>{"cup_name_" + std::to_string(m + 1)}));
+    EXPECT_EQ(info.level_mainlevel[m], (std::vector<int>{static_cast<int>(m) + 1}));
+  }
+  EXPECT_EQ(info.level_name, (std::vector<std::string>{"map_name_1", "map_cup_1", "map_name_1",
+                                                       "map_name_1", "map_name_1", "map_name_1",
+                                                       "map_name_1", "map_name_1", "map_name_1"}));
+  EXPECT_EQ(info.level_icon, (std::vector<std::array<std::string, 2>>{{"map_zu7", "map_zu8"},
+                                                                      {"map_zu9", "map_zu10"},
+                                                                      {"map_zu11", "map_zu12"},
+                                                                      {"map_zu13", "map_zu14"},
+                                                                      {"map_zu2", "map_zu3"},
+                                                                      {"map_zu1", "map_zu4"}}));
+  for (int city = 1; city <= 5; ++city) {
+    const std::string icon = "net_tu" + std::to_string(city);
+    EXPECT_EQ(info.net_map_icon.at(std::to_string(city)), icon);
+    EXPECT_EQ(info.net_map_icon.at("map" + std::to_string(city)), icon);
+    EXPECT_EQ(info.net_map_id.at("map" + std::to_string(city)), city);
+  }
+  EXPECT_EQ(info.net_map_icon.size(), 10u);
+  EXPECT_EQ(info.net_fest_map_icon,
+            (std::map<std::string, std::string, std::less<>>{{"ficon1", "net_tu_xianshi"},
+                                                             {"ficon2", "net_tu_shumiao"},
+                                                             {"ficon3", "net_tu_qingren"},
+                                                             {"ficon4", "net_tu_hongbao"},
+                                                             {"ficon5", "net_tu_tangyuan"}}));
   EXPECT_EQ(info.level_mainlevel_gifetid, (data::NestedInts{{7}, {8}, {9}, {10}, {11}, {12}}));
   EXPECT_EQ(info.level_name.size(), 9u);
   EXPECT_EQ(info.level_name[1], "map_cup_1");
@@ -196,6 +246,48 @@ TEST(GivenRacers, ThreeRoleRowsAsStoredAndPrefixed) {
   const data::RoleRow* qsl = roles.Find("qsl");
   ASSERT_TRUE(dov && kvr && qsl);
   EXPECT_EQ(kvr->key, "kvr");
+  struct Given {
+    const data::RoleRow* row;
+    int id;
+    const char* model;
+    const char* transformed;  // model_b without its folder and extension
+    const char* info;
+    double t_speed, t_speed_ui;
+    int zc_car_id, def_car_skin;
+  };
+  for (const Given& g :
+       {Given{dov, 1, "obj/pavlek/pavlek_zs.zc", "brannok", "dov_info", 55, 180, 0, 1},
+        Given{kvr, 2, "obj/kivra/kivra_zs.zc", "selvamir", "kivra_info", 56, 200, 1, 3},
+        Given{qsl, 3, "obj/sarli/sarli_zs.zc", "corvath", "qsl_info", 58, 230, 2, 2}}) {
+    SCOPED_TRACE(g.id);
+    const std::string n = std::to_string(g.id);
+    const std::string t = g.transformed;
+    EXPECT_EQ(g.row->id, g.id);
+    EXPECT_EQ(g.row->level, 1);
+    EXPECT_EQ(g.row->number, g.id);
+    EXPECT_EQ(g.row->icon, "dov");
+    EXPECT_EQ(g.row->model_2, "");
+    EXPECT_EQ(g.row->model, g.model);
+    EXPECT_DOUBLE_EQ(g.row->m_height, 0.2);
+    EXPECT_DOUBLE_EQ(g.row->m_height_effect, 1.3);
+    EXPECT_EQ(g.row->model_b, "obj/" + t + "/" + t + ".zc");
+    EXPECT_EQ(g.row->model_b_zs, "obj/" + t + "/" + t + "_zs.zc");
+    EXPECT_EQ(g.row->t_ui, "manhua_role_" + n);
+    EXPECT_EQ(g.row->m_audio, g.row->key);
+    EXPECT_EQ(g.row->anim_id, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(g.row->m_role_info, g.info);
+    EXPECT_EQ(g.row->rmb, 0);
+    EXPECT_DOUBLE_EQ(g.row->t_speed, g.t_speed);
+    EXPECT_DOUBLE_EQ(g.row->t_speed_ui, g.t_speed_ui);
+    EXPECT_EQ(g.row->car_size, "small");
+    EXPECT_EQ(g.row->zc_car_id, g.zc_car_id);
+    EXPECT_EQ(g.row->def_car_skin, g.def_car_skin);
+    EXPECT_EQ(g.row->battle_point, "battle_yuan_" + n);
+  }
+  EXPECT_EQ(dov->gold + dov->cry + kvr->cry + qsl->gold, 0);
+  EXPECT_EQ(kvr->price_unlock, "");
+  ExpectNear(ToVector(kvr->trans_atk.values), Steps(25, 2));
+  ExpectNear(ToVector(qsl->gold_add.values), Steps(0, 0.2));
   EXPECT_EQ(dov->name, "role_name1");
   EXPECT_EQ(kvr->name, "role_name4");
   EXPECT_EQ(qsl->name, "role_name2");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "support/game_fixture.hpp"
 
@@ -40,6 +41,25 @@ TEST(LevelKeys, EveryKeyTheGameBuildsAndNoOther) {
   EXPECT_EQ(levels.Find(106, 1), nullptr);
   EXPECT_EQ(levels.Find("level_1_01"), nullptr);
   EXPECT_EQ(levels.Find("nonsense"), nullptr);
+}
+
+// Each level's name symbol and dialogue lines are named after its key.
+TEST(LevelContent, NameAndDialogueSymbolsFollowTheLevelKey) {
+  const auto& story = Tables().exl_story_data;
+  for (const auto& [key, row] : Tables().exl_level_data.Rows()) {
+    const std::string text = data::LevelKeyText(key);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(row.m_name_map_lv, "name_" + text);
+    const auto* lines = story.Find(key.main, key.secondary);
+    if (lines == nullptr) continue;
+    // "s_<m>_<k>" on a map's first level, "s_<m>_<s>_<k>" elsewhere.
+    const std::string prefix =
+        key.secondary == 1 && key.main <= 6
+            ? "s_" + std::to_string(key.main) + "_"
+            : "s_" + std::to_string(key.main) + "_" + std::to_string(key.secondary) + "_";
+    for (std::size_t k = 0; k < lines->size(); ++k)
+      EXPECT_EQ((*lines)[k].talk_id, prefix + std::to_string(k + 1));
+  }
 }
 
 // What the achievements, the world map and the race need from the content rows.
