@@ -100,6 +100,14 @@ int ItemId(const std::string& text) {
   return 0;
 }
 
+// The car of an entity name, or the player's when the name is empty.
+race::Car& NamedCar(Session& s, const std::string& name) {
+  race::RaceManager& rm = s.game().race_manager;
+  race::Car* c = rm.CarOf(name.empty() ? rm.m_player : s.game().entity_system.Find(name));
+  if (c == nullptr) Malformed(name.empty() ? "no player's car is racing" : "no car " + name);
+  return *c;
+}
+
 race::Car& PlayerCar(Session& s) {
   race::Car* c = s.game().race_manager.PlayerCar();
   if (c == nullptr) Malformed("no player's car is racing");
@@ -160,7 +168,9 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   for (const std::string_view key : race::kTrophyKeys)
     if (key == field) return core::NumberText(c->TrophyCount(field));
   if (const int item = ItemId(field); item != 0)
-    return std::to_string(c->m_isplayer ? g.Prop.Count(item) : c->m_item.at(field));
+    return std::to_string(
+        c->m_isplayer ? g.Prop.Count(item)
+                      : c->m_item.find(race::itemstr[static_cast<std::size_t>(item - 1)])->second);
   Malformed("no race field " + field);
 }
 
@@ -178,8 +188,30 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
                  const int item = ItemId(a[1]);
                  if (item == 0) Malformed("no item " + a[1]);
-                 s.game().Prop.Count(item) += a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+                 const int count = a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+                 if (count < 1) Malformed("COUNT must be 1 or more");
+                 s.game().Prop.Count(item) += count;
                }};
+  t["refuse"] = {"refuse [CAR] N", [](Session& s, const Args& a) {
+                   // The car component refuses the car's next N item fires; -1 every one.
+                   if (a.size() != 2 && a.size() != 3) Malformed("usage: refuse [CAR] N");
+                   const int n = Whole(a.back(), "N");
+                   if (n < -1) Malformed("N must be -1 or more");
+                   race::Car& car = NamedCar(s, a.size() == 3 ? a[1] : "");
+                   host::CarModel* model = s.host().world().CarModelOf(car.m_object);
+                   if (model == nullptr) Malformed("the car has no car component");
+                   model->RefuseFire(n);
+                 }};
+  t["damage"] = {"damage [CAR] AMOUNT [player]", [](Session& s, const Args& a) {
+                   // Damage as a hit delivers it; "player" makes it the player's hit.
+                   const bool by_player = a.size() >= 3 && a.back() == "player";
+                   const std::size_t n = a.size() - (by_player ? 1 : 0);
+                   if (n != 2 && n != 3) Malformed("usage: damage [CAR] AMOUNT [player]");
+                   const double amount = ParseNumber(a[n - 1], "AMOUNT");
+                   race::Car& car = NamedCar(s, n == 3 ? a[1] : "");
+                   car.Killedbyplayer(by_player);
+                   car.CarDamage(amount);
+                 }};
   t["fire"] = {"fire ITEM", [](Session& s, const Args& a) {
                  if (a.size() != 2) Malformed("usage: fire ITEM");
                  const int item = ItemId(a[1]);
