@@ -112,13 +112,19 @@ TEST_F(CarItems, TheCoolDownIsDrawnAnewEveryFrame) {
 }
 
 TEST_F(CarItems, NitrosStackIntoOneBoostAndCountTheirTotal) {
-  Begin(2, 5);  // star_nos_n 4
+  Begin(3, 5);  // star_nos_n 5
   race::Car& player = f.Car("Player");
-  player.SetSpeedChange(3);
+  f.game().Prop.Count(3) = 2;
+  const int nitro_task = f.game().Task.Entry(4).stage;
+  // Two nitros 2 s apart, 3 s each, fired through the car component.
+  ASSERT_TRUE(player.UseItem(3));
   EXPECT_EQ(player.TrophyCount("item_nos"), 0);
+  EXPECT_EQ(f.Model("Player").speed_up_ratio(), 1.5);
   f.Frames(120);
-  player.SetSpeedChange(3);
+  ASSERT_TRUE(player.UseItem(3));
   EXPECT_EQ(player.TrophyCount("item_nos"), 6);
+  EXPECT_EQ(f.game().Task.Entry(4).stage, nitro_task + 2);
+  EXPECT_EQ(f.game().Achievement.data.item[2], 2);
   f.bridge().record().TakeSinceMark();
   f.Frames(60 * 4 - 2);
   EXPECT_TRUE(player.m_speedchange);
