@@ -87,8 +87,16 @@ void ShowRace(Session& s, const Args&) {
       << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
       << " time " << c->m_racetime << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
-      << " hp " << c->m_hp << "/" << c->m_maxhp
+      << " hp " << c->m_hp << "/" << c->m_maxhp << " gold " << c->m_gold
       << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
+  }
+  // The player's trophy counters that are not 0, in target-slot order.
+  if (const race::Car* player = rm.PlayerCar()) {
+    std::string line = "trophies";
+    for (const std::string_view key : race::kTrophyKeys)
+      if (const double n = player->TrophyCount(key); n != 0)
+        line += " " + std::string(key) + " " + core::NumberText(n);
+    o << line << "\n";
   }
   s.out() << o.str();
 }
