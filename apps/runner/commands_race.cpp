@@ -7,6 +7,7 @@
 
 #include "core/format.hpp"
 #include "race/car.hpp"
+#include "race/pages/battle.hpp"
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
 
@@ -173,6 +174,12 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "hp") return core::NumberText(c->m_hp);
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
+  if (field == "extra" && c->m_isplayer) {
+    const int extra = g.battle.m_extraitemid;
+    return extra >= 1 && extra <= 6
+               ? std::string(race::itemstr[static_cast<std::size_t>(extra - 1)])
+               : "none";
+  }
   for (const std::string_view key : race::kTrophyKeys)
     if (key == field) return core::NumberText(c->TrophyCount(field));
   if (const int item = ItemId(field); item != 0)
@@ -220,8 +227,19 @@ void RegisterRaceCommands(CommandTable& t) {
                    car.Killedbyplayer(by_player);
                    car.CarDamage(amount);
                  }};
-  t["fire"] = {"fire ITEM", [](Session& s, const Args& a) {
-                 if (a.size() != 2) Malformed("usage: fire ITEM");
+  t["fire"] = {"fire ITEM | fire extra", [](Session& s, const Args& a) {
+                 if (a.size() != 2) Malformed("usage: fire ITEM | fire extra");
+                 if (a[1] == "extra") {
+                   // The HUD's extra-item button: the item drawn from a box.
+                   race::Battle& battle = s.game().battle;
+                   const int held = battle.m_extraitemid;
+                   PlayerCar(s);
+                   battle.Event_UseExtraItem();
+                   s.out() << "fire extra: "
+                           << (held != 0 && battle.m_extraitemid == 0 ? "fired" : "nothing fired")
+                           << "\n";
+                   return;
+                 }
                  const int item = ItemId(a[1]);
                  if (item == 0) Malformed("no item " + a[1]);
                  const bool fired = PlayerCar(s).UseItem(item);

@@ -314,6 +314,30 @@ TEST_F(CarItems, DriftMarksOfARaceCountFromTheLevelsLength) {
   EXPECT_DOUBLE_EQ(player.TrophyCount("drift"), expected);
 }
 
+// An item box the player's car drives through hands its item to the HUD's draw, which makes it
+// the extra item; the extra item fires without touching the stock.
+TEST_F(CarItems, ThePlayersBoxItemBecomesTheExtraItemAndFiresWithoutTheStock) {
+  Begin(1, 1);
+  race::Battle& battle = f.game().battle;
+  // The AI cars stand aside, so that the boxes are there when the player's car comes.
+  for (platform::EntityHandle car : f.rm().m_constcarlist)
+    if (car != f.Handle("Player")) f.world().CarModelOf(car)->HideModel(true);
+  for (int i = 0; i < 60 * 60 && battle.m_extraitemid == 0; ++i)
+    f.Frames(1);
+  const int item = battle.m_extraitemid;
+  ASSERT_GE(item, 1);
+  ASSERT_LE(item, 5);
+  const int stock = f.game().Prop.Count(item);
+  battle.Event_UseExtraItem();
+  EXPECT_EQ(battle.m_extraitemid, 0);
+  EXPECT_EQ(f.game().Prop.Count(item), stock);
+  EXPECT_EQ(f.Model("Player").fired(item), 1);
+  // A closed HUD draws nothing.
+  f.game().ui.Close(f.game().ui.GetPage("battle"));
+  f.Car("Player").RandonItem(3);
+  EXPECT_EQ(battle.m_extraitemid, 0);
+}
+
 // While the shell has the race paused no car or entity timer runs and nothing fires; the
 // resume ends the pauses asked of the cars meanwhile.
 TEST_F(CarItems, NothingRunsWhileTheShellPausesTheRace) {
