@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestRace = 900;  // seconds before `race finish` gives up
+constexpr int kMostItems = 999999;    // stock of one item `give` may reach
 
 int Whole(const std::string& text, const std::string& what) {
   int value = 0;
@@ -199,14 +200,17 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
                  StartRace(s, a);
                }};
-  t["give"] = {"give ITEM [COUNT]", [](Session& s, const Args& a) {
-                 if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
-                 const int item = ItemId(a[1]);
-                 if (item == 0) Malformed("no item " + a[1]);
-                 const int count = a.size() == 3 ? Whole(a[2], "COUNT") : 1;
-                 if (count < 1) Malformed("COUNT must be 1 or more");
-                 s.game().Prop.Count(item) += count;
-               }};
+  t["give"] = {
+      "give ITEM [COUNT]", [](Session& s, const Args& a) {
+        if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
+        const int item = ItemId(a[1]);
+        if (item == 0) Malformed("no item " + a[1]);
+        const int count = a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+        int& stock = s.game().Prop.Count(item);
+        if (count < 1 || count > kMostItems - stock)
+          Malformed("COUNT must be 1 or more, and the stock at most " + std::to_string(kMostItems));
+        stock += count;
+      }};
   t["refuse"] = {"refuse [CAR] N", [](Session& s, const Args& a) {
                    // The car component refuses the car's next N item fires; -1 every one.
                    if (a.size() != 2 && a.size() != 3) Malformed("usage: refuse [CAR] N");

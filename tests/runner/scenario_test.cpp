@@ -48,6 +48,7 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
       {"channel \"android\n", "test.kart:1: unclosed quote"},
       {"give missile 0\n", "test.kart:1: COUNT must be 1 or more"},
+      {"give missile 999999\ngive missile 1\n", "test.kart:2: COUNT must be 1 or more"},
       {"give rocket\n", "test.kart:1: no item rocket"},
       {"damage 10\n", "test.kart:1: no player's car is racing"},
       {"damage\n", "test.kart:1: usage: damage [CAR] AMOUNT [player]"},
