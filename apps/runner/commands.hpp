@@ -16,7 +16,7 @@ void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, rec
 void RegisterUiCommands(CommandTable& table);     // open, close, tap, touch, drag, key, pages
 void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 void RegisterShellCommands(CommandTable& table);  // start, shell, show requests/analytics/audio
-void RegisterRaceCommands(CommandTable& table);   // race, show race, expect race
+void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
 
 // "show WHAT ..." and "expect WHAT ..." are dispatched to these by their second word.
 using SubCommands = std::map<std::string, CommandHandler>;

@@ -7,6 +7,7 @@
 
 #include "core/format.hpp"
 #include "race/car.hpp"
+#include "race/pages/battle.hpp"
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestRace = 900;  // seconds before `race finish` gives up
+constexpr int kMostItems = 999999;    // stock of one item `give` may reach
 
 int Whole(const std::string& text, const std::string& what) {
   int value = 0;
@@ -87,8 +89,16 @@ void ShowRace(Session& s, const Args&) {
       << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
       << " time " << c->m_racetime << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
-      << " hp " << c->m_hp << "/" << c->m_maxhp
+      << " hp " << c->m_hp << "/" << c->m_maxhp << " gold " << c->m_gold
       << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
+  }
+  // The player's trophy counters that are not 0, in target-slot order.
+  if (const race::Car* player = rm.PlayerCar()) {
+    std::string line = "trophies";
+    for (const std::string_view key : race::kTrophyKeys)
+      if (const double n = player->TrophyCount(key); n != 0)
+        line += " " + std::string(key) + " " + core::NumberText(n);
+    o << line << "\n";
   }
   s.out() << o.str();
 }
@@ -98,6 +108,14 @@ int ItemId(const std::string& text) {
   for (std::size_t i = 0; i < race::itemstr.size(); ++i)
     if (race::itemstr[i] == text || std::to_string(i + 1) == text) return static_cast<int>(i) + 1;
   return 0;
+}
+
+// The car of an entity name, or the player's when the name is empty.
+race::Car& NamedCar(Session& s, const std::string& name) {
+  race::RaceManager& rm = s.game().race_manager;
+  race::Car* c = rm.CarOf(name.empty() ? rm.m_player : s.game().entity_system.Find(name));
+  if (c == nullptr) Malformed(name.empty() ? "no player's car is racing" : "no car " + name);
+  return *c;
 }
 
 race::Car& PlayerCar(Session& s) {
@@ -157,10 +175,18 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "hp") return core::NumberText(c->m_hp);
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
+  if (field == "extra" && c->m_isplayer) {
+    const int extra = g.battle.m_extraitemid;
+    return extra >= 1 && extra <= 6
+               ? std::string(race::itemstr[static_cast<std::size_t>(extra - 1)])
+               : "none";
+  }
   for (const std::string_view key : race::kTrophyKeys)
     if (key == field) return core::NumberText(c->TrophyCount(field));
   if (const int item = ItemId(field); item != 0)
-    return std::to_string(c->m_isplayer ? g.Prop.Count(item) : c->m_item.at(field));
+    return std::to_string(
+        c->m_isplayer ? g.Prop.Count(item)
+                      : c->m_item.find(race::itemstr[static_cast<std::size_t>(item - 1)])->second);
   Malformed("no race field " + field);
 }
 
@@ -174,14 +200,50 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
                  StartRace(s, a);
                }};
-  t["give"] = {"give ITEM [COUNT]", [](Session& s, const Args& a) {
-                 if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
-                 const int item = ItemId(a[1]);
-                 if (item == 0) Malformed("no item " + a[1]);
-                 s.game().Prop.Count(item) += a.size() == 3 ? Whole(a[2], "COUNT") : 1;
-               }};
-  t["fire"] = {"fire ITEM", [](Session& s, const Args& a) {
-                 if (a.size() != 2) Malformed("usage: fire ITEM");
+  t["give"] = {
+      "give ITEM [COUNT]", [](Session& s, const Args& a) {
+        if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
+        const int item = ItemId(a[1]);
+        if (item == 0) Malformed("no item " + a[1]);
+        const int count = a.size() == 3 ? Whole(a[2], "COUNT") : 1;
+        int& stock = s.game().Prop.Count(item);
+        if (count < 1 || count > kMostItems - stock)
+          Malformed("COUNT must be 1 or more, and the stock at most " + std::to_string(kMostItems));
+        stock += count;
+      }};
+  t["refuse"] = {"refuse [CAR] N", [](Session& s, const Args& a) {
+                   // The car component refuses the car's next N item fires; -1 every one.
+                   if (a.size() != 2 && a.size() != 3) Malformed("usage: refuse [CAR] N");
+                   const int n = Whole(a.back(), "N");
+                   if (n < -1) Malformed("N must be -1 or more");
+                   race::Car& car = NamedCar(s, a.size() == 3 ? a[1] : "");
+                   host::CarModel* model = s.host().world().CarModelOf(car.m_object);
+                   if (model == nullptr) Malformed("the car has no car component");
+                   model->RefuseFire(n);
+                 }};
+  t["damage"] = {"damage [CAR] AMOUNT [player]", [](Session& s, const Args& a) {
+                   // Damage as a hit delivers it; "player" makes it the player's hit.
+                   const bool by_player = a.size() >= 3 && a.back() == "player";
+                   const std::size_t n = a.size() - (by_player ? 1 : 0);
+                   if (n != 2 && n != 3) Malformed("usage: damage [CAR] AMOUNT [player]");
+                   const double amount = ParseNumber(a[n - 1], "AMOUNT");
+                   race::Car& car = NamedCar(s, n == 3 ? a[1] : "");
+                   car.Killedbyplayer(by_player);
+                   car.CarDamage(amount);
+                 }};
+  t["fire"] = {"fire ITEM | fire extra", [](Session& s, const Args& a) {
+                 if (a.size() != 2) Malformed("usage: fire ITEM | fire extra");
+                 if (a[1] == "extra") {
+                   // The HUD's extra-item button: the item drawn from a box.
+                   race::Battle& battle = s.game().battle;
+                   const int held = battle.m_extraitemid;
+                   PlayerCar(s);
+                   battle.Event_UseExtraItem();
+                   s.out() << "fire extra: "
+                           << (held != 0 && battle.m_extraitemid == 0 ? "fired" : "nothing fired")
+                           << "\n";
+                   return;
+                 }
                  const int item = ItemId(a[1]);
                  if (item == 0) Malformed("no item " + a[1]);
                  const bool fired = PlayerCar(s).UseItem(item);

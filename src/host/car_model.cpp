@@ -104,8 +104,10 @@ bool CarModel::FireItem(int item_id) {
     if (refuse_fires_ > 0) --refuse_fires_;
     return false;
   }
-  if (!moving() || disqualified_) return false;
-  return world_.FireItem(self_, item_id);
+  if (!moving() || disqualified_ || world_.paused() || !world_.FireItem(self_, item_id))
+    return false;
+  ++fired_[static_cast<std::size_t>(item_id)];
+  return true;
 }
 
 void CarModel::SetSpeedChangeTime(double seconds) {

@@ -5,6 +5,29 @@
 // the speed kept through curves TURN_MAX, so a better car or a higher level is faster.
 // Speed changes act through the ratio operations; entity messages to a car are
 // only recorded. A stun keeps 30 % of the speed, a shield takes the next hit.
+//
+// When the headless car calls the car behaviour (platform::CarScript):
+// - Task(code), on the player's car only: 1 when its missile hits a car, 2 when its water
+//   bomb stuns a car, 4 when it fires a nitro, 6 when its spinning top hits a car. A hit
+//   that a shield takes counts nothing. Codes 3 and 5 are never sent; 0 (a kill) is sent
+//   by the car behaviour itself when a car the player hit last is destroyed.
+// - Achive(item id), on the player's car only: once for every item 1..6 it fires, after
+//   the fire succeeded; a refused fire counts nothing.
+// - SetSpeedChange(s): whenever SetSpeedChangeTime(s) starts a speed change (boost pad,
+//   boost gauge), and for a fired nitro (3 s).
+// - FontShow(5): on the car one place ahead when a missile is fired, and on the car one
+//   place ahead within 120 m when a water bomb is thrown; FontShow(7): on the shooter when
+//   its projectile or water bomb hits a car.
+// - Killedbyplayer(whether the shooter is the player's car), then CarDamage(damage): on a
+//   car a projectile hits.
+// - Vertigo(): on a car a water bomb hits.
+// - CarContactSound(): on a car an obstacle or a projectile hits.
+// - PlayRoleSound(code): on the shooter for each item it fires (missile 0, water bomb 2,
+//   nitro 3, shield 4, spinning top 5, transform 6); -1 on a car a projectile hits.
+// - SetCamera(2) on the player's car when its speed-up ratio rises above 1, SetCamera(1)
+//   when it is back to 1.
+// - ShapeShiftEnd(): when a transform's duration is over.
+// None of them is made while the shell has the race paused.
 
 #include <array>
 #include <string>
@@ -33,6 +56,10 @@ class CarModel final : public platform::CarComponent {
 
   // Scripting: the next n FireItem calls are refused (-1: every one).
   void RefuseFire(int n) { refuse_fires_ = n; }
+  // Items of an id 1..6 this car fired.
+  int fired(int item_id) const {
+    return item_id >= 1 && item_id <= 6 ? fired_[static_cast<std::size_t>(item_id)] : 0;
+  }
   bool racing() const { return racing_; }
   bool active() const { return active_; }
   bool disqualified() const { return disqualified_; }
@@ -136,6 +163,7 @@ class CarModel final : public platform::CarComponent {
   double shield_time_ = 0;
   double transform_time_ = 0, transform_attack_ = 0, transform_speed_ = 0;
   int place_ = 1, refuse_fires_ = 0, racer_anim_ = -1;
+  std::array<int, 7> fired_{};
   std::vector<int> wheel_effects_;
   std::vector<std::pair<std::string, double>> anim_params_;
 };

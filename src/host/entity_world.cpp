@@ -388,6 +388,14 @@ void EntityWorld::Step(double dt) {
     s->free_pending = false;
 }
 
+void EntityWorld::PauseRace(bool paused) {
+  paused_ = paused;
+  if (paused) return;
+  for (int index : car_order_)
+    if (slots_[static_cast<std::size_t>(index)]->alive)
+      slots_[static_cast<std::size_t>(index)]->car->Pause(false);
+}
+
 void EntityWorld::MoveCars(double dt) {
   for (std::size_t c = 0; c < car_order_.size(); ++c) {
     const int index = car_order_[c];
@@ -406,6 +414,12 @@ void EntityWorld::MoveCars(double dt) {
                     car.Speed() > 0.6 * car.TopSpeed());
     if (was_transforming && !car.transforming())
       if (platform::CarScript* cs = CarScriptOf(index)) cs->ShapeShiftEnd();
+    // The boost camera while sped up, the normal one otherwise.
+    const int camera = car.speed_up_ratio() > 1 ? 2 : 1;
+    if (car.IsPlayer() && camera != s.camera) {
+      s.camera = camera;
+      if (platform::CarScript* cs = CarScriptOf(index)) cs->SetCamera(camera);
+    }
     if (ds > 0 && s.mover.placed && s.alive && car.moving()) Advance(index, ds);
   }
 }

@@ -91,6 +91,9 @@ class EntityWorld final : public platform::EntitySystem {
   void SendEntityMessage(int code, std::string_view text, platform::EntityHandle target,
                          double value, int extra) override;
   void SetPaused(bool paused) override { paused_ = paused; }
+  // The shell's pause of the race: nothing moves and no timer runs; the resume also ends
+  // the pauses the logic asked of each car meanwhile.
+  void PauseRace(bool paused);
 
  private:
   enum class Role { Scene, Car, Projectile };
@@ -128,6 +131,7 @@ class EntityWorld final : public platform::EntitySystem {
     int shooter = -1;
     double speed = 0, range = 0, travelled = 0, damage = 0;
     std::uint64_t touched = 0;  // cars a projectile already touched, by car order
+    int camera = 1;             // the camera a car was last told to use
   };
 
   struct Trigger {

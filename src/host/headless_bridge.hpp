@@ -102,6 +102,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   // The race scene the logic asked for and whether it ended the level, for the host's pump.
   std::optional<std::string> TakeSceneRequest() { return std::exchange(scene_request_, {}); }
   bool TakeEndLevel() { return std::exchange(end_level_, false); }
+  // Whether the logic paused (true) or resumed (false) the race since the last take.
+  std::optional<bool> TakeRacePause() { return std::exchange(race_pause_, {}); }
 
   // platform::Bridge
   void Save() override;
@@ -173,6 +175,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::string player_name_ = "Player";
   double player_id_ = 0;
   bool video_ready_ = false;
+  std::optional<bool> race_pause_;
   std::optional<std::string> scene_request_;
   bool end_level_ = false;
   int next_sound_ = 1;

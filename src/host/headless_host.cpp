@@ -32,6 +32,7 @@ void HeadlessHost::Frame(double dt) {
   game_->Update(dt);
   if (bridge_.TakeEndLevel()) world_.Unload();
   if (auto scene = bridge_.TakeSceneRequest()) LoadScene(*scene);
+  if (auto paused = bridge_.TakeRacePause()) world_.PauseRace(*paused);
   world_.Step(dt);
   bridge_.DeliverAnswers();
 }

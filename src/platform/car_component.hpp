@@ -82,20 +82,8 @@ inline std::optional<int> CarPhysicsId(std::string_view name) {
   return std::nullopt;
 }
 
-// Callbacks the car component makes on the car behaviour. The headless car makes them:
-// - SetSpeedChange(s): whenever SetSpeedChangeTime(s) starts a speed change, and when a
-//   fired nitro starts one (3 s).
-// - FontShow(5): on the car a missile or water bomb is fired at; FontShow(7): on the
-//   shooter when its projectile or water bomb hits a car.
-// - Killedbyplayer(flag) then CarDamage(d): on a car a projectile hits (not while shielded).
-// - Vertigo(): on a car a water bomb hits (not while shielded).
-// - CarContactSound(): on a car an obstacle or projectile hits (not while shielded).
-// - PlayRoleSound(code): on the shooter for each item it fires (missile 0, water bomb 2,
-//   nitro 3, shield 4, spinning top 5, transform 6), on a car hit by a projectile (-1).
-// - Task(code): on the player's car: 1 its missile hits a car, 2 its water bomb stuns a
-//   car, 4 it fires a nitro, 6 its spinning top hits a car.
-// - Achive(item id): on the player's car for each item it fires.
-// - ShapeShiftEnd(): when a transform's duration is over.
+// Callbacks the car component makes on the car behaviour. When and with which codes is the
+// engine's; host/car_model.hpp lists when the headless car makes each.
 class CarScript {
  public:
   virtual ~CarScript() = default;

@@ -108,7 +108,8 @@ std::optional<std::pair<double, double>> Car::ShapeShift() {
 }
 
 void Car::ShapeShiftEnd() {
-  m_battle->ShapeShiftEnd();
+  // The HUD's transform read-out is the player's; an AI car's transform must not end it.
+  if (m_isplayer) m_battle->ShapeShiftEnd();
   m_shapeshifting = false;
 }
 

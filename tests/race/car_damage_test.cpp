@@ -127,6 +127,9 @@ TEST_F(CarDamage, ATransformEndsARunningNitro) {
   EXPECT_TRUE(f.game().battle.m_shapeshifttimer);
   EXPECT_EQ(f.game().battle.m_rolecomic, role.t_ui);
   EXPECT_TRUE(f.bridge().record().ContainsSince(0, "message 1008 1.3 Player 0 0"));
+  // An AI car's transform ending leaves the player's read-out alone.
+  f.Car("AI1").ShapeShiftEnd();
+  EXPECT_TRUE(f.game().battle.m_shapeshifttimer);
   player.ShapeShiftEnd();
   EXPECT_FALSE(player.m_shapeshifting);
   EXPECT_FALSE(f.game().battle.m_shapeshifttimer);
@@ -148,6 +151,30 @@ TEST_F(CarDamage, CameraSwitchesInOneClockSecondUseTheQuickTransition) {
     if (line.rfind("camera ActiveProfile", 0) == 0) calls.push_back(line);
   EXPECT_EQ(calls, (std::vector<std::string>{"camera ActiveProfile GameCamera_acc 1",
                                              "camera ActiveProfile GameCamera 3"}));
+}
+
+TEST_F(CarDamage, ANitroTurnsTheBoostCameraOnAndOffThroughTheCarComponent) {
+  auto cameras = [&] {
+    std::vector<std::string> calls;
+    for (const std::string& line : f.bridge().record().TakeSinceMark())
+      if (line.rfind("camera ActiveProfile", 0) == 0) calls.push_back(line);
+    return calls;
+  };
+  cameras();
+  f.game().Prop.Count(3) = 1;
+  ASSERT_TRUE(f.Car("Player").UseItem(3));
+  f.Frames(1);
+  EXPECT_EQ(cameras(), std::vector<std::string>{"camera ActiveProfile GameCamera_acc 1"});
+  EXPECT_EQ(f.Car("Player").m_cameraid, 2);
+  f.Frames(60 * 3 + 2);
+  EXPECT_EQ(cameras(), std::vector<std::string>{"camera ActiveProfile GameCamera 1"});
+  EXPECT_EQ(f.Car("Player").m_cameraid, 1);
+  // An AI car's nitro moves no camera.
+  f.rm().m_aiatkstop = true;
+  f.Car("AI1").AddItem(3);
+  ASSERT_TRUE(f.Car("AI1").UseItem(3));
+  f.Frames(2);
+  EXPECT_TRUE(cameras().empty());
 }
 
 TEST_F(CarDamage, VoiceLinesForItemEvents) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "race_fixture.hpp"
 
 namespace {
@@ -110,13 +112,19 @@ TEST_F(CarItems, TheCoolDownIsDrawnAnewEveryFrame) {
 }
 
 TEST_F(CarItems, NitrosStackIntoOneBoostAndCountTheirTotal) {
-  Begin(2, 5);  // star_nos_n 4
+  Begin(3, 5);  // star_nos_n 5
   race::Car& player = f.Car("Player");
-  player.SetSpeedChange(3);
+  f.game().Prop.Count(3) = 2;
+  const int nitro_task = f.game().Task.Entry(4).stage;
+  // Two nitros 2 s apart, 3 s each, fired through the car component.
+  ASSERT_TRUE(player.UseItem(3));
   EXPECT_EQ(player.TrophyCount("item_nos"), 0);
+  EXPECT_EQ(f.Model("Player").speed_up_ratio(), 1.5);
   f.Frames(120);
-  player.SetSpeedChange(3);
+  ASSERT_TRUE(player.UseItem(3));
   EXPECT_EQ(player.TrophyCount("item_nos"), 6);
+  EXPECT_EQ(f.game().Task.Entry(4).stage, nitro_task + 2);
+  EXPECT_EQ(f.game().Achievement.data.item[2], 2);
   f.bridge().record().TakeSinceMark();
   f.Frames(60 * 4 - 2);
   EXPECT_TRUE(player.m_speedchange);
@@ -202,6 +210,160 @@ TEST_F(CarItems, TaskCodesAdvanceTheirTasksUpToTheirCounts) {
   player.Task(3);
   f.Car("AI1").Task(0);
   EXPECT_EQ(f.game().Task.Entry(5).stage, 0);
+}
+
+// The shell's draws are served in order, so a per-frame draw can be pinned: only AI1 draws
+// its cool-down threshold each frame once the other AI cars are hidden and every car stands.
+TEST_F(CarItems, TheCoolDownRunsThroughFramesOnPinnedDraws) {
+  Begin(1, 1);
+  f.rm().m_aiatkstop = false;
+  race::Car& ai = f.Car("AI1");
+  host::CarModel& model = f.Model("AI1");
+  for (platform::EntityHandle car : f.rm().m_constcarlist) {
+    host::CarModel& m = *f.world().CarModelOf(car);
+    m.Pause(true);
+    if (car != ai.m_object && !m.IsPlayer()) m.HideModel(true);
+  }
+  ai.m_aicd = 8;
+  ai.m_airatio = 0;  // a due cool-down without a held item fires nothing
+  constexpr double kStep = 0.25;
+  // Threshold draws of 0 keep it at 8 s, of 0.5 at 9 s; then the item id and the ratio draw.
+  for (const auto& [draw, frames] : std::vector<std::pair<double, int>>{{0.0, 32}, {0.5, 36}}) {
+    ai.m_itemCD = 0;
+    for (int i = 0; i < frames; ++i)
+      Queue({draw});
+    Queue({0, 0});
+    f.Frames(frames - 1, kStep);
+    EXPECT_EQ(ai.m_itemCD, (frames - 1) * kStep) << draw;
+    f.Frames(1, kStep);
+    EXPECT_EQ(ai.m_itemCD, 0) << draw;
+  }
+  // A water bomb taken from a box fires when the cool-down draws its id, even online.
+  f.rm().m_netrace = true;
+  ai.AddItem(2);
+  ai.m_itemCD = 0;
+  for (int i = 0; i < 32; ++i)
+    Queue({0.0});
+  Queue({0.2});  // RandomInt(1, 6) gives 2
+  f.Frames(31, kStep);
+  model.Pause(false);
+  f.Frames(1, kStep);
+  EXPECT_EQ(ai.m_item.at("bubble"), 0);
+  EXPECT_EQ(model.fired(2), 1);
+}
+
+// The combo trophy compares whole clock seconds: 3.9 s apart can count, 3.1 s apart can fail.
+TEST_F(CarItems, TheComboTrophyReadsTheClockThroughFrames) {
+  Begin(4, 3);  // star_item_n 3 of the water bomb
+  race::Car& player = f.Car("Player");
+  f.game().Prop.Count(2) = 10;
+  f.game().Prop.Count(3) = 10;
+  constexpr double kStep = 1.0 / 32;
+  // Runs frames until the clock is just past a fraction of its second.
+  auto past = [&](double fraction) {
+    for (int i = 0; i < 64; ++i) {
+      const double now = f.clock().Now(), frac = now - std::floor(now);
+      if (frac >= fraction && frac < fraction + kStep) return;
+      f.Frames(1, kStep);
+    }
+    FAIL() << "the clock never reached " << fraction;
+  };
+  past(0.05);
+  ASSERT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 0);
+  f.Frames(125, kStep);  // 3.9 s later, three clock seconds on
+  ASSERT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 1);
+  f.Frames(99, kStep);  // 3.1 s later, four clock seconds on
+  ASSERT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 1);
+  // Any item use starts the three seconds; only the level's item counts.
+  f.Frames(200, kStep);
+  ASSERT_TRUE(player.UseItem(3));
+  f.Frames(32, kStep);
+  ASSERT_TRUE(player.UseItem(2));
+  EXPECT_EQ(player.TrophyCount("c_item"), 2);
+  ASSERT_TRUE(player.UseItem(3));
+  EXPECT_EQ(player.TrophyCount("c_item"), 2);
+}
+
+// The drift counter adds the marks the car component reports, each of at least star_drift.
+TEST_F(CarItems, DriftMarksOfARaceCountFromTheLevelsLength) {
+  Begin(2, 4);  // star_drift 3
+  race::Car& player = f.Car("Player");
+  const host::CarModel& model = f.Model("Player");
+  double mark = 0, expected = 0;
+  int long_marks = 0, short_marks = 0;
+  for (int i = 0; i < 60 * 300 && !player.m_bRaceEnd; ++i) {
+    f.Frames(1);
+    if (model.IsDrifting()) {
+      mark += RaceFixture::kDt;
+      continue;
+    }
+    if (mark == 0) continue;
+    if (mark >= 3) {
+      expected += mark;
+      ++long_marks;
+    } else {
+      ++short_marks;
+    }
+    mark = 0;
+  }
+  EXPECT_GT(long_marks, 0);
+  EXPECT_GT(short_marks, 0);
+  EXPECT_DOUBLE_EQ(player.TrophyCount("drift"), expected);
+}
+
+// An item box the player's car drives through hands its item to the HUD's draw, which makes it
+// the extra item; the extra item fires without touching the stock.
+TEST_F(CarItems, ThePlayersBoxItemBecomesTheExtraItemAndFiresWithoutTheStock) {
+  Begin(1, 1);
+  race::Battle& battle = f.game().battle;
+  // The AI cars stand aside, so that the boxes are there when the player's car comes.
+  for (platform::EntityHandle car : f.rm().m_constcarlist)
+    if (car != f.Handle("Player")) f.world().CarModelOf(car)->HideModel(true);
+  for (int i = 0; i < 60 * 60 && battle.m_extraitemid == 0; ++i)
+    f.Frames(1);
+  const int item = battle.m_extraitemid;
+  ASSERT_GE(item, 1);
+  ASSERT_LE(item, 5);
+  const int stock = f.game().Prop.Count(item);
+  battle.Event_UseExtraItem();
+  EXPECT_EQ(battle.m_extraitemid, 0);
+  EXPECT_EQ(f.game().Prop.Count(item), stock);
+  EXPECT_EQ(f.Model("Player").fired(item), 1);
+  // A closed HUD draws nothing.
+  f.game().ui.Close(f.game().ui.GetPage("battle"));
+  f.Car("Player").RandonItem(3);
+  EXPECT_EQ(battle.m_extraitemid, 0);
+}
+
+// While the shell has the race paused no car or entity timer runs and nothing fires; the
+// resume ends the pauses asked of the cars meanwhile.
+TEST_F(CarItems, NothingRunsWhileTheShellPausesTheRace) {
+  Begin(1, 1);
+  f.rm().m_aiatkstop = false;
+  race::Car& player = f.Car("Player");
+  race::Car& ai = f.Car("AI1");
+  player.SetSpeedChange(3);
+  f.Frames(30);
+  const double boost = player.m_speedchangetime, cool_down = ai.m_itemCD;
+  const double race_time = player.m_racetime;
+  f.bridge().Pause();
+  f.Frames(1);
+  f.Model("Player").Pause(true);  // as the pause page asks of every car
+  f.Frames(60 * 10);
+  EXPECT_EQ(player.m_speedchangetime, boost);
+  EXPECT_EQ(ai.m_itemCD, cool_down);
+  EXPECT_EQ(player.m_racetime, race_time);
+  f.game().Prop.Count(1) = 1;
+  EXPECT_FALSE(player.UseItem(1));
+  EXPECT_EQ(f.game().Prop.Count(1), 1);
+  f.bridge().Resume();
+  f.Frames(1);
+  EXPECT_FALSE(f.Model("Player").paused());
+  EXPECT_GT(player.m_speedchangetime, boost);
+  EXPECT_TRUE(player.UseItem(1));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "support/track_fixture.hpp"
 
@@ -18,7 +20,9 @@ TEST(TrackRace, EveryCityBindsItsTrackEntitiesWithTheirDeclaredDefaults) {
     TrackFixture f;
     ASSERT_TRUE(f.Load(city)) << city;
     int bound = 0;
+    std::map<std::string, int, std::less<>> kinds;
     for (const host::SceneEntity& e : f.world().scene()->entities) {
+      ++kinds[e.behaviour];
       if (!kTrackBehaviours.contains(e.behaviour)) continue;
       const platform::EntityHandle h = f.Named(e.name);
       ASSERT_NE(f.entities().Script(h), nullptr) << city << " " << e.name;
@@ -31,6 +35,9 @@ TEST(TrackRace, EveryCityBindsItsTrackEntitiesWithTheirDeclaredDefaults) {
       }
     }
     EXPECT_GT(bound, 40) << city;
+    // Every city has the pick-ups and boost pads a race is run with.
+    for (const char* kind : {"item_box", "gold", "acc"})
+      EXPECT_GT(kinds[kind], 0) << city << " " << kind;
     EXPECT_TRUE(f.world().problems().empty()) << city;
   }
 }

@@ -47,6 +47,13 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"expect save gold 150\n", "test.kart:1: usage: expect save KEY = VALUE"},
       {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
       {"channel \"android\n", "test.kart:1: unclosed quote"},
+      {"give missile 0\n", "test.kart:1: COUNT must be 1 or more"},
+      {"give missile 999999\ngive missile 1\n", "test.kart:2: COUNT must be 1 or more"},
+      {"give rocket\n", "test.kart:1: no item rocket"},
+      {"damage 10\n", "test.kart:1: no player's car is racing"},
+      {"damage\n", "test.kart:1: usage: damage [CAR] AMOUNT [player]"},
+      {"refuse AI9 1\n", "test.kart:1: no car AI9"},
+      {"refuse -2\n", "test.kart:1: N must be -1 or more"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
@@ -77,7 +84,8 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   testing_support::TempDir dir;
   EXPECT_EQ(Play("save\nsave\n", dir.path()).status, 0);
   std::ofstream(dir.path() / "save.json") << "{\"gold\": 1";
-  const PlayResult run = Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
+  const PlayResult run =
+      Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("save.json"), std::string::npos);

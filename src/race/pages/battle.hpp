@@ -39,8 +39,12 @@ class Battle : public ui::Page {
   void ShapeShiftEnd() { m_shapeshifttimer = false; }
   void SetCarNum() { ++m_carnum; }
   void SetFontShow(int id) { m_fontshow = id; }
-  // An item box's item for the player's item draw.
-  void RandonItem(int item_id) { m_randonitem = item_id; }
+  // An item box's item for the player's item draw; it is the extra item at once.
+  void RandonItem(int item_id) {
+    if (!m_isopen) return;
+    m_randonitem = item_id;
+    m_extraitemid = item_id;
+  }
   void SightAnim() { ++m_sight; }
 
   platform::EntityHandle m_player;
