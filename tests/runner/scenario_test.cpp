@@ -47,6 +47,8 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"expect save gold 150\n", "test.kart:1: usage: expect save KEY = VALUE"},
       {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
       {"channel \"android\n", "test.kart:1: unclosed quote"},
+      {"race level_1_1 car\n", "test.kart:1: usage: race LEVEL_KEY"},
+      {"race level_1_1 role 99\n", "test.kart:1: cannot race: no racer 99 or car 1 for the player"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
@@ -77,7 +79,8 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   testing_support::TempDir dir;
   EXPECT_EQ(Play("save\nsave\n", dir.path()).status, 0);
   std::ofstream(dir.path() / "save.json") << "{\"gold\": 1";
-  const PlayResult run = Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
+  const PlayResult run =
+      Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("save.json"), std::string::npos);
