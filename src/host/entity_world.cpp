@@ -24,6 +24,9 @@ constexpr double kBombRange = 120;
 constexpr double kNitroRatio = 1.5, kNitroTime = 3;
 constexpr double kShieldTime = 5;
 constexpr double kTransformAttack = 20, kTransformTime = 7, kTransformSpeed = 55;
+// Projectiles of each kind made with the scene, so that firing in a race allocates nothing.
+constexpr int kProjectilePool = 8;
+constexpr std::array<std::string_view, 2> kProjectileKinds = {"missile", "tuoluo"};
 
 }  // namespace
 
@@ -136,6 +139,13 @@ void EntityWorld::Load(TrackScene scene) {
     scene_slots_.push_back(index);
   }
   BuildBuckets();
+  for (std::string_view kind : kProjectileKinds)
+    for (int i = 0; i < kProjectilePool; ++i) {
+      const int index = NewSlot(Role::Projectile);
+      if (index < 0) break;
+      Bind(index, kind);
+      slots_[static_cast<std::size_t>(index)]->name = kind;
+    }
   for (const SceneWire& w : scene_->wires)
     wires_.push_back({scene_slots_[static_cast<std::size_t>(w.from.entity)], w.from.port,
                       scene_slots_[static_cast<std::size_t>(w.to.entity)], w.to.port});
@@ -971,7 +981,7 @@ void EntityWorld::SetVisible(platform::EntityHandle entity, bool visible) {
   Slot* s = Get(entity);
   if (s == nullptr || s->visible == visible) return;
   s->visible = visible;
-  record_.Add(std::string("entity ") + (visible ? "show " : "hide ") + s->name);
+  record_.Add("entity ", visible ? "show " : "hide ", s->name);
 }
 
 void EntityWorld::SetParameter(platform::EntityHandle entity, std::string_view name, double value) {
@@ -988,9 +998,10 @@ void EntityWorld::SetParameter(platform::EntityHandle entity, std::string_view n
 void EntityWorld::SendEntityMessage(int code, std::string_view text, platform::EntityHandle target,
                                     double value, int extra) {
   const Slot* s = Get(target);
-  record_.Add("message " + std::to_string(code) + " " + std::string(text) + " " +
-              (s ? s->name : std::string("none")) + " " + core::NumberText(value) + " " +
-              std::to_string(extra));
+  // Short numbers stay within the strings' own room: no allocation per message.
+  record_.Add("message ", std::to_string(code), " ", text, " ",
+              s ? std::string_view(s->name) : std::string_view("none"), " ",
+              core::NumberText(value), " ", std::to_string(extra));
 }
 
 }  // namespace host
