@@ -175,7 +175,7 @@ void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {
   record_.Add("PlayMusic " + std::string(path) + " " + Flag(loop));
 }
 platform::SoundHandle HeadlessBridge::PlaySound(std::string_view path, bool loop) {
-  record_.Add("PlaySound " + std::string(path) + " " + Flag(loop));
+  record_.Add("PlaySound ", path, " ", Flag(loop));
   return next_sound_++;
 }
 void HeadlessBridge::StopMusic() {
