@@ -74,8 +74,26 @@ bool PlayerFinished(Game& g) {
   return c != nullptr && c->m_bRaceEnd;
 }
 
+// The revive page has no behaviour yet: a run to the end takes the revive for the player as
+// a watched rewarded video would (back to full HP, one transform item more), and says so.
+void TakeRevive(Session& s) {
+  Game& g = s.game();
+  if (!g.ui.IsOpen("revive") || !g.battle.m_pause) return;
+  race::Car* car = g.race_manager.CarOf(g.revive.m_player);
+  if (car == nullptr) return;
+  g.battle.m_pause = false;
+  car->Revive();
+  g.Prop.Count(6) += 1;
+  g.battle.SetItemBtnIcon();
+  g.battle.SetItemNum();
+  g.ui.Close(g.ui.GetPage("revive"));
+  if (platform::CarComponent* c = g.entity_system.Car(g.revive.m_player)) c->Pause(false);
+  s.out() << "revive " << g.entity_system.Name(g.revive.m_player) << "\n";
+}
+
 void RunUntil(Session& s, bool all) {
   for (double t = 0; t < kLongestRace; t += kFrame) {
+    TakeRevive(s);
     if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
     s.host().Frame(kFrame);
   }

@@ -120,7 +120,10 @@ void RaceManager::EndRank() {
   if (m_mode == data::kModeElimination) {
     SortByPlace(game_.carlist);
     m_ranks.insert(m_ranks.end(), game_.carlist.begin(), game_.carlist.end());
-    m_ranks.insert(m_ranks.end(), m_endcarlist.rbegin(), m_endcarlist.rend());
+    // A car that finished its laps is in both lists; it is ranked once, among the survivors.
+    for (auto it = m_endcarlist.rbegin(); it != m_endcarlist.rend(); ++it)
+      if (std::find(game_.carlist.begin(), game_.carlist.end(), *it) == game_.carlist.end())
+        m_ranks.push_back(*it);
     return;
   }
   SortByPlace(m_begincarlist);

@@ -151,6 +151,14 @@ TEST_F(RaceEnd, EndRankOrders) {
   for (auto car : f.rm().m_ranks)
     names.emplace_back(f.world().Name(car));
   EXPECT_EQ(names, (std::vector<std::string>{"AI2", "Player", "AI3", "AI1", "AI5"}));
+
+  // AI2 finished its laps before the last knock-out: it is in both lists, ranked once.
+  f.rm().m_endcarlist = {f.Handle("AI5"), f.Handle("AI2"), f.Handle("AI1")};
+  f.rm().EndRank();
+  names.clear();
+  for (auto car : f.rm().m_ranks)
+    names.emplace_back(f.world().Name(car));
+  EXPECT_EQ(names, (std::vector<std::string>{"AI2", "Player", "AI3", "AI1", "AI5"}));
 }
 
 TEST_F(RaceEnd, EndStarWalksTheTargetSlotsInOrder) {
