@@ -48,6 +48,8 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
 
 void Game::Update(double dt) {
   (void)dt;
+  // While the race HUD is paused no entity updates, so paused time never counts.
+  if (battle.m_isopen) entity_system.SetPaused(battle.m_pause);
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {

@@ -27,25 +27,41 @@ int Whole(const std::string& text, const std::string& what) {
   return value;
 }
 
+constexpr const char* kRaceUsage = "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N]";
+
+// Leaves a race still on screen the way the end menu does, so the next one starts clean.
+void LeaveRace(Game& g) {
+  g.carlist.clear();
+  g.race_manager.m_begin = false;
+  for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading"})
+    if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));
+}
+
 void StartRace(Session& s, const Args& a) {
   race::RaceManager& rm = s.game().race_manager;
+  int main = 0, secondary = 0;
   std::size_t next = 2;
   if (const auto key = data::ParseLevelKey(a[1])) {
-    rm.SetMainLevel(key->main);
-    rm.SetSecondaryLevel(key->secondary);
+    main = key->main;
+    secondary = key->secondary;
   } else {
-    if (a.size() < 3) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
-    rm.SetMainLevel(Whole(a[1], "MAIN"));
-    rm.SetSecondaryLevel(Whole(a[2], "SECONDARY"));
+    if (a.size() < 3) Malformed(kRaceUsage);
+    main = Whole(a[1], "MAIN");
+    secondary = Whole(a[2], "SECONDARY");
     next = 3;
   }
-  if (a.size() == next + 2) {
-    rm.m_playercarid = Whole(a[next], "CAR");
-    rm.m_playerroleid = Whole(a[next + 1], "ROLE");
-  } else if (a.size() != next) {
-    Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
+  std::optional<int> car, role;
+  for (; next < a.size(); next += 2) {
+    if (next + 1 >= a.size() || (a[next] != "car" && a[next] != "role")) Malformed(kRaceUsage);
+    (a[next] == "car" ? car : role) = Whole(a[next + 1], a[next] == "car" ? "car" : "role");
   }
-  if (!race::StartRaceScene(s.game())) Malformed("level " + a[1] + " has no scene to race");
+  LeaveRace(s.game());
+  rm.SetMainLevel(main);
+  rm.SetSecondaryLevel(secondary);
+  if (car) rm.m_playercarid = *car;
+  if (role) rm.m_playerroleid = *role;
+  if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
+  race::StartRaceScene(s.game());
 }
 
 bool AllFinished(Game& g) {
@@ -60,8 +76,26 @@ bool PlayerFinished(Game& g) {
   return c != nullptr && c->m_bRaceEnd;
 }
 
+// The revive page has no behaviour yet: a run to the end takes the revive for the player as
+// a watched rewarded video would (back to full HP, one transform item more), and says so.
+void TakeRevive(Session& s) {
+  Game& g = s.game();
+  if (!g.ui.IsOpen("revive") || !g.battle.m_pause) return;
+  race::Car* car = g.race_manager.CarOf(g.revive.m_player);
+  if (car == nullptr) return;
+  g.battle.m_pause = false;
+  car->Revive();
+  g.Prop.Count(6) += 1;
+  g.battle.SetItemBtnIcon();
+  g.battle.SetItemNum();
+  g.ui.Close(g.ui.GetPage("revive"));
+  if (platform::CarComponent* c = g.entity_system.Car(g.revive.m_player)) c->Pause(false);
+  s.out() << "revive " << g.entity_system.Name(g.revive.m_player) << "\n";
+}
+
 void RunUntil(Session& s, bool all) {
   for (double t = 0; t < kLongestRace; t += kFrame) {
+    TakeRevive(s);
     if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
     s.host().Frame(kFrame);
   }
@@ -146,7 +180,9 @@ void ShowStandings(Session& s, const Args&) {
     line += " laps";
     for (int lap = 0; lap < std::min(c->m_round, 3); ++lap)
       line += " " + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
-    line += c->m_bRaceEnd ? " finish " + Clock(c->m_racetime) : " running";
+    // A car out of the race (eliminated or destroyed) has no finish time.
+    const bool finished = rm.m_maxround != 0 && c->m_round >= rm.m_maxround;
+    line += !c->m_bRaceEnd ? " running" : finished ? " finish " + Clock(c->m_racetime) : " out";
     s.out() << line << "\n";
   }
 }
@@ -171,6 +207,8 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (c == nullptr) Malformed("no car " + (car_name.empty() ? "of the player" : car_name));
   if (field == "place") return std::to_string(c->m_bRaceEnd ? c->m_finalranking : rm.PlaceOf(car));
   if (field == "laps") return std::to_string(c->m_round);
+  if (field == "car") return std::to_string(c->m_carid);
+  if (field == "role") return std::to_string(c->m_roleid);
   if (field == "ended") return c->m_bRaceEnd ? "true" : "false";
   if (field == "hp") return core::NumberText(c->m_hp);
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
@@ -193,11 +231,11 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
 }  // namespace
 
 void RegisterRaceCommands(CommandTable& t) {
-  t["race"] = {"race LEVEL_KEY | MAIN SECONDARY [CAR ROLE] | race finish | race all",
+  t["race"] = {"race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | race finish | race all",
                [](Session& s, const Args& a) {
                  if (a.size() == 2 && a[1] == "finish") return RunUntil(s, false);
                  if (a.size() == 2 && a[1] == "all") return RunUntil(s, true);
-                 if (a.size() < 2) Malformed("usage: race LEVEL_KEY | MAIN SECONDARY [CAR ROLE]");
+                 if (a.size() < 2) Malformed(kRaceUsage);
                  StartRace(s, a);
                }};
   t["give"] = {

@@ -38,8 +38,8 @@ std::optional<std::string> SoundTable::Path(std::string_view key) const {
   return it->second;
 }
 
-std::optional<std::string> SoundTable::Voice(std::string_view role_key,
-                                             std::string_view line) const {
+std::optional<std::string_view> SoundTable::Voice(std::string_view role_key,
+                                                  std::string_view line) const {
   auto set = voices_.find(role_key);
   if (set == voices_.end()) return std::nullopt;
   auto it = set->second.find(line);

@@ -16,7 +16,8 @@ class SoundTable {
   // The file of a sound key; nothing for a key the table does not hold.
   std::optional<std::string> Path(std::string_view key) const;
   // The file of a voice line of a role key's voice set.
-  std::optional<std::string> Voice(std::string_view role_key, std::string_view line) const;
+  // A view into the table, so that a voice line in a race allocates nothing.
+  std::optional<std::string_view> Voice(std::string_view role_key, std::string_view line) const;
   bool HasVoiceSet(std::string_view role_key) const;
 
  private:

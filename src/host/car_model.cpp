@@ -20,7 +20,9 @@ constexpr double kMaxLane = 6;
 }  // namespace
 
 CarModel::CarModel(EntityWorld& world, platform::EntityHandle self, bool player)
-    : world_(world), self_(self), player_(player) {}
+    : world_(world), self_(self), player_(player) {
+  wheel_effects_.reserve(8);
+}
 
 void CarModel::SetPhysicsParam(int id, double value) {
   if (id >= 0 && id < platform::CAR_PARAM_MAX) params_[static_cast<std::size_t>(id)] = value;

@@ -24,6 +24,9 @@ constexpr double kBombRange = 120;
 constexpr double kNitroRatio = 1.5, kNitroTime = 3;
 constexpr double kShieldTime = 5;
 constexpr double kTransformAttack = 20, kTransformTime = 7, kTransformSpeed = 55;
+// Projectiles of each kind made with the scene, so that firing in a race allocates nothing.
+constexpr int kProjectilePool = 8;
+constexpr std::array<std::string_view, 2> kProjectileKinds = {"missile", "tuoluo"};
 
 }  // namespace
 
@@ -136,6 +139,13 @@ void EntityWorld::Load(TrackScene scene) {
     scene_slots_.push_back(index);
   }
   BuildBuckets();
+  for (std::string_view kind : kProjectileKinds)
+    for (int i = 0; i < kProjectilePool; ++i) {
+      const int index = NewSlot(Role::Projectile);
+      if (index < 0) break;
+      Bind(index, kind);
+      slots_[static_cast<std::size_t>(index)]->name = kind;
+    }
   for (const SceneWire& w : scene_->wires)
     wires_.push_back({scene_slots_[static_cast<std::size_t>(w.from.entity)], w.from.port,
                       scene_slots_[static_cast<std::size_t>(w.to.entity)], w.to.port});
@@ -161,7 +171,7 @@ void EntityWorld::Unload() {
   seen_.clear();
   wires_.clear();
   graphs_.clear();
-  paused_ = false;
+  paused_ = race_paused_ = false;
   scene_.reset();
 }
 
@@ -377,7 +387,7 @@ void EntityWorld::FireInput(int index, std::string_view port, const platform::Po
 // --- the frame
 
 void EntityWorld::Step(double dt) {
-  if (!scene_ || paused_) return;
+  if (!scene_ || paused()) return;
   RunGraphs(dt);
   MoveCars(dt);
   MoveProjectiles(dt);
@@ -389,7 +399,7 @@ void EntityWorld::Step(double dt) {
 }
 
 void EntityWorld::PauseRace(bool paused) {
-  paused_ = paused;
+  race_paused_ = paused;
   if (paused) return;
   for (int index : car_order_)
     if (slots_[static_cast<std::size_t>(index)]->alive)
@@ -985,7 +995,7 @@ void EntityWorld::SetVisible(platform::EntityHandle entity, bool visible) {
   Slot* s = Get(entity);
   if (s == nullptr || s->visible == visible) return;
   s->visible = visible;
-  record_.Add(std::string("entity ") + (visible ? "show " : "hide ") + s->name);
+  record_.Add("entity ", visible ? "show " : "hide ", s->name);
 }
 
 void EntityWorld::SetParameter(platform::EntityHandle entity, std::string_view name, double value) {
@@ -1002,9 +1012,10 @@ void EntityWorld::SetParameter(platform::EntityHandle entity, std::string_view n
 void EntityWorld::SendEntityMessage(int code, std::string_view text, platform::EntityHandle target,
                                     double value, int extra) {
   const Slot* s = Get(target);
-  record_.Add("message " + std::to_string(code) + " " + std::string(text) + " " +
-              (s ? s->name : std::string("none")) + " " + core::NumberText(value) + " " +
-              std::to_string(extra));
+  // Short numbers stay within the strings' own room: no allocation per message.
+  record_.Add("message ", std::to_string(code), " ", text, " ",
+              s ? std::string_view(s->name) : std::string_view("none"), " ",
+              core::NumberText(value), " ", std::to_string(extra));
 }
 
 }  // namespace host

@@ -52,7 +52,7 @@ class EntityWorld final : public platform::EntitySystem {
   bool Visible(platform::EntityHandle entity) const;
   double Parameter(platform::EntityHandle entity, std::string_view name) const;
   const std::vector<std::string>& problems() const { return problems_; }
-  bool paused() const { return paused_; }
+  bool paused() const { return paused_ || race_paused_; }
   // Recorded and kept: a bad scene, a port no behaviour declares, an unknown path.
   void Problem(std::string text);
 
@@ -90,6 +90,7 @@ class EntityWorld final : public platform::EntitySystem {
   void SetParameter(platform::EntityHandle entity, std::string_view name, double value) override;
   void SendEntityMessage(int code, std::string_view text, platform::EntityHandle target,
                          double value, int extra) override;
+  // The logic's pause (the race HUD's) and the shell's are apart: either one stops the race.
   void SetPaused(bool paused) override { paused_ = paused; }
   // The shell's pause of the race: nothing moves and no timer runs; the resume also ends
   // the pauses the logic asked of each car meanwhile.
@@ -216,6 +217,7 @@ class EntityWorld final : public platform::EntitySystem {
   std::vector<std::string> problems_;
   std::uint32_t next_generation_ = 1;
   bool paused_ = false;
+  bool race_paused_ = false;
 };
 
 }  // namespace host

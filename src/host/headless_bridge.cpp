@@ -64,9 +64,10 @@ bool RecordingCamera::HasProfile(std::string_view name) const {
   return std::find(profiles_.begin(), profiles_.end(), name) != profiles_.end();
 }
 void RecordingCamera::ActiveProfile(std::string_view name, double time) {
-  record_.Add("camera ActiveProfile " + std::string(name) + " " + NumberText(time));
+  // In pieces, so that a camera switch in a race allocates nothing.
+  record_.Add("camera ActiveProfile ", name, " ", NumberText(time));
   if (!profiles_.empty() && !HasProfile(name))
-    record_.Add("problem camera profile " + std::string(name) + " was never added");
+    record_.Add("problem camera profile ", name, " was never added");
   active_ = name;
 }
 void RecordingCamera::AddTarget(platform::EntityHandle target) {
@@ -83,11 +84,11 @@ void RecordingCamera::ClearProfile() {
   active_.clear();
 }
 void RecordingCamera::EnableTargetUp(bool enabled) {
-  record_.Add("camera EnableTargetUp " + Flag(enabled));
+  record_.Add("camera EnableTargetUp ", Flag(enabled));
   target_up_ = enabled;
 }
 void RecordingCamera::FreezeCamera(bool frozen) {
-  record_.Add("camera FreezeCamera " + Flag(frozen));
+  record_.Add("camera FreezeCamera ", Flag(frozen));
   frozen_ = frozen;
 }
 
@@ -176,7 +177,7 @@ void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {
   record_.Add("PlayMusic " + std::string(path) + " " + Flag(loop));
 }
 platform::SoundHandle HeadlessBridge::PlaySound(std::string_view path, bool loop) {
-  record_.Add("PlaySound " + std::string(path) + " " + Flag(loop));
+  record_.Add("PlaySound ", path, " ", Flag(loop));
   return next_sound_++;
 }
 void HeadlessBridge::StopMusic() {

@@ -125,6 +125,7 @@ class Car final : public EntityBehaviour, public platform::CarScript, public Rac
   double m_useitemtime = 0;
   bool m_speedchange = false;
   double m_speedchangetime = 0;
+  static constexpr const std::array<std::string_view, 11>& m_trophykey = kTrophyKeys;
   std::array<double, 11> m_trophy{};
   double m_imprinttime = 0;
   double m_hp = 0;

@@ -34,7 +34,7 @@ bool EntityBehaviour::AreaEnabled() const {
   return p == nullptr || p->Flag("bEnable", true);
 }
 
-void EntityBehaviour::SetEnable(bool enabled) {
+void EntityBehaviour::Enable(bool enabled) {
   if (platform::PropertyTable* p = game_.entity_system.Properties(m_object))
     p->Set("bEnable", enabled);
 }

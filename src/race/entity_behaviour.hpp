@@ -38,12 +38,12 @@ class EntityBehaviour : public platform::EntityScript {
   // Handles Event_Disable and Event_Enable; a behaviour with more ports handles its
   // own first and passes the rest here.
   void Input(std::string_view method, const platform::PortValue& value) override;
-  void Event_Disable(const platform::PortValue&) { SetEnable(false); }
-  void Event_Enable(const platform::PortValue&) { SetEnable(true); }
+  void Event_Disable(const platform::PortValue&) { Enable(false); }
+  void Event_Enable(const platform::PortValue&) { Enable(true); }
 
   // The area trigger model: bEnable reads true until a level file or a port clears it.
   bool AreaEnabled() const;
-  void SetEnable(bool enabled);
+  void Enable(bool enabled);
   void SetTriggerOnce(bool once);
   // The entity's properties; an empty table once the entity is gone.
   platform::PropertyTable& Properties();

@@ -64,9 +64,9 @@ void RaceManager::RaceEnd() {
   player->m_cameratime = 12;
 
   const int mode = m_mode.value_or(0);
+  // Rivals of an earlier race must never reach a cup's round-2 row, whatever this race's mode.
+  m_othercar = {};
   if (mode == data::kModeItemRace && place <= 3) {
-    // Rivals of an earlier race must never reach a cup's round-2 row.
-    m_othercar = {};
     std::size_t n = 0;
     for (platform::EntityHandle car : game_.carlist) {
       if (n >= m_othercar.size()) break;
@@ -120,7 +120,10 @@ void RaceManager::EndRank() {
   if (m_mode == data::kModeElimination) {
     SortByPlace(game_.carlist);
     m_ranks.insert(m_ranks.end(), game_.carlist.begin(), game_.carlist.end());
-    m_ranks.insert(m_ranks.end(), m_endcarlist.rbegin(), m_endcarlist.rend());
+    // A car that finished its laps is in both lists; it is ranked once, among the survivors.
+    for (auto it = m_endcarlist.rbegin(); it != m_endcarlist.rend(); ++it)
+      if (std::find(game_.carlist.begin(), game_.carlist.end(), *it) == game_.carlist.end())
+        m_ranks.push_back(*it);
     return;
   }
   SortByPlace(m_begincarlist);
@@ -140,10 +143,14 @@ StarResult RaceManager::EndStar() const {
     if (k <= 3) {
       met = player->m_finalranking <= v;
     } else if (k == 4) {
-      // A lap time of 0 is a lap never finished; no finished lap meets no target.
+      // Only finished laps count: the running lap's time is no lap time, and a race with
+      // no finished lap meets no best-lap target.
+      const int laps = std::min(player->m_round, static_cast<int>(player->m_roundtime.size()));
       double best = 0;
-      for (double t : player->m_roundtime)
-        if (t != 0 && (best == 0 || t < best)) best = t;
+      for (int lap = 0; lap < laps; ++lap)
+        if (const double t = player->m_roundtime[static_cast<std::size_t>(lap)];
+            t != 0 && (best == 0 || t < best))
+          best = t;
       met = best != 0 && best <= v;
     } else if (k == 5) {
       met = !player->m_injured;
@@ -181,6 +188,20 @@ std::optional<CarData> RaceManager::GetCarData(int role_id) const {
 double RaceManager::GetCarPhysicsByID(int car_id, int param_id, const data::CarClass& cars) {
   const data::CarRow* row = data::CarTable::Find(cars, car_id);
   return row != nullptr ? row->Physics(param_id) : 0;
+}
+
+std::optional<int> RaceManager::GetCarPhysicsID(std::string_view name) {
+  for (int id = 0; id < platform::CAR_PARAM_MAX; ++id)
+    if (car_physics_enum_string[static_cast<std::size_t>(id)] == name) return id;
+  return std::nullopt;
+}
+
+std::optional<double> RaceManager::GetCarPhysicsByName(int car_id, std::string_view name,
+                                                       const data::CarClass& cars) {
+  const std::optional<int> id = GetCarPhysicsID(name);
+  const data::CarRow* row = data::CarTable::Find(cars, car_id);
+  if (!id || row == nullptr) return std::nullopt;
+  return row->Physics(*id);
 }
 
 platform::EntityHandle RaceManager::CreateCar(platform::EntityHandle car, int car_id,

@@ -6,12 +6,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/car_data.hpp"
 #include "data/level_data.hpp"
 #include "data/role_data.hpp"
+#include "platform/car_component.hpp"
 #include "platform/entity_handle.hpp"
 
 class Game;
@@ -20,6 +22,10 @@ namespace race {
 
 class Level;
 class Car;
+
+// The car component's physics parameter ids and their names (id 28 is "CAR_PARAM_MAX").
+using car_physics_enum = platform::CarPhysics;
+inline constexpr const auto& car_physics_enum_string = platform::kCarPhysicsNames;
 
 // A car placed 1 to 3 beside the player in a won item race.
 struct OtherCar {
@@ -64,6 +70,11 @@ class RaceManager {
   const data::RoleRow* GetRoleData(int role_id) const;
   std::optional<CarData> GetCarData(int role_id) const;
   static double GetCarPhysicsByID(int car_id, int param_id, const data::CarClass& cars);
+  // The car row's parameter of that name; nothing for a name that is no parameter.
+  static std::optional<double> GetCarPhysicsByName(int car_id, std::string_view name,
+                                                   const data::CarClass& cars);
+  // The parameter id of a name; nothing for a name that is no parameter.
+  static std::optional<int> GetCarPhysicsID(std::string_view name);
 
   // Configures a freshly made car; levels none leaves them at 1.
   platform::EntityHandle CreateCar(platform::EntityHandle car, int car_id, int role_index,

@@ -1,5 +1,6 @@
 #include "race/race_start.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -8,19 +9,50 @@
 namespace race {
 
 namespace {
+
 constexpr std::array<std::string_view, 5> kCityScenes = {"t2", "t3", "t4", "t5", "t6"};
+
+// Whether a racer of that role can drive that car; a missing role is logged by GetRoleData.
+bool Drivable(const RaceManager& rm, int role_id, int car_id) {
+  const std::optional<CarData> data = rm.GetCarData(role_id);
+  return data && data::CarTable::Find(*data->cars, car_id) != nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> RaceRefusal(Game& game) {
+  const RaceManager& rm = game.race_manager;
+  const std::string key = data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
+  const data::LevelRow* row = rm.CurrentRow();
+  if (row == nullptr) return "no level row " + key;
+  if (row->m_city < 1 || row->m_city > static_cast<int>(kCityScenes.size()))
+    return "no scene for city " + std::to_string(row->m_city) + " of " + key;
+  if (row->m_startpoint_id < 1 || row->m_startpoint_id > data::kStartLayoutCount)
+    return "no start layout " + std::to_string(row->m_startpoint_id) + " for " + key;
+  // Checked before anything loads, so that no race is half-made.
+  if (!Drivable(rm, rm.m_playerroleid, rm.m_playercarid))
+    return "no racer " + std::to_string(rm.m_playerroleid) + " or car " +
+           std::to_string(rm.m_playercarid) + " for the player at " + key;
+  const int slots = std::clamp(row->m_aiCount, 0, data::kAiSlotCount);
+  for (int slot = 1; slot <= slots; ++slot) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    if (!Drivable(rm, row->m_aiRoleList[i], row->m_aiTypeList[i]))
+      return "no racer " + std::to_string(row->m_aiRoleList[i]) + " or car " +
+             std::to_string(row->m_aiTypeList[i]) + " at " + key + " slot " + std::to_string(slot);
+  }
+  return std::nullopt;
 }
 
 bool StartRaceScene(Game& game) {
   RaceManager& rm = game.race_manager;
-  const std::string key = data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
-  const data::LevelRow* row = rm.CurrentRow();
-  if (row == nullptr || row->m_city < 1 || row->m_city > static_cast<int>(kCityScenes.size())) {
-    game.log.Print("no scene to race for " + key);
+  if (const std::optional<std::string> refusal = RaceRefusal(game)) {
+    game.log.Print("race refused: " + *refusal);
     return false;
   }
+  const std::string key = data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
+  const data::LevelRow& row = *rm.CurrentRow();
   game.bridge.GetUIBackdrop().Show(false);
-  const std::string t(kCityScenes[static_cast<std::size_t>(row->m_city - 1)]);
+  const std::string t(kCityScenes[static_cast<std::size_t>(row.m_city - 1)]);
   game.bridge.StartLoading("scene/levels/" + t + "/" + t + ".lv");
   game.ui.OpenWindow("loading");
   rm.SetLevelEnable();

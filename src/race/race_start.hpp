@@ -3,11 +3,18 @@
 // manager and opens the loading page. Callers set the levels (and charge energy
 // or tickets) first.
 
+#include <optional>
+#include <string>
+
 class Game;
 
 namespace race {
 
-// False, and nothing asked of the shell, when the level has no row or its city no scene.
+// Why the level set in the race manager cannot be raced: no row, no scene for its city, a
+// start layout that is none, or a car slot naming a missing racer or car. Nothing when it can.
+std::optional<std::string> RaceRefusal(Game& game);
+
+// False, and nothing asked of the shell, when RaceRefusal names a reason; the reason is logged.
 bool StartRaceScene(Game& game);
 
 }  // namespace race

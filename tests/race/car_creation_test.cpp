@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "race/startpoint.hpp"
 #include "race_fixture.hpp"
 
 namespace {
@@ -111,14 +112,48 @@ TEST_F(CarCreation, AnOnlineSlotsFourLevels) {
   EXPECT_EQ(f.Model("AI1").PhysicsParam(platform::WHEEL_MAX_ANGULAR), row.topSpeed.At(5));
 }
 
-TEST_F(CarCreation, AMissingRacerOrCarIsRefusedBeforeAnyCarIsMade) {
+TEST_F(CarCreation, ALevelNamingAMissingRacerOrCarIsRefusedBeforeAnythingLoads) {
   f.rm().m_playerroleid = 99;
-  Create(1, 1);
-  EXPECT_FALSE(f.Handle("Player"));
-  EXPECT_TRUE(f.game().log.Contains("CreatePlayer refused: no racer 99"));
+  EXPECT_FALSE(f.Start(1, 1));
+  EXPECT_TRUE(
+      f.game().log.Contains("race refused: no racer 99 or car 1 for the player at level_1_1"));
   EXPECT_TRUE(f.game().log.Contains("error no role"));
-  EXPECT_EQ(f.game().carlist.size(), 5u);  // the AI cars still race
-  EXPECT_EQ(f.world().cars().size(), 5u);
+  f.rm().m_playerroleid = 1;
+  // A slot whose car the racer's car class lacks (the row is rewritten behind the table's back).
+  data::LevelRow& row = const_cast<data::LevelRow&>(*f.game().tables.exl_level_data.Find(1, 1));
+  row.m_aiTypeList[2] = 99;
+  EXPECT_FALSE(f.Start(1, 1));
+  EXPECT_TRUE(f.game().log.Contains("race refused: no racer " +
+                                    std::to_string(row.m_aiRoleList[2]) +
+                                    " or car 99 at level_1_1 slot 3"));
+  f.Frames(5);
+  EXPECT_EQ(f.world().scene(), nullptr);
+  EXPECT_TRUE(f.game().carlist.empty());
+  EXPECT_FALSE(f.game().ui.IsOpen("loading"));
+}
+
+TEST_F(CarCreation, AStartPointRefusesAMissingRacerBeforeItMakesACar) {
+  Create(1, 1);
+  const std::size_t cars = f.world().cars().size();
+  f.rm().m_playerroleid = 99;
+  auto* start = race::BehaviourOf<race::StartPoint>(f.world(), f.Handle("start1_0"));
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(start->Event_CreatePlayer(0));
+  EXPECT_TRUE(f.game().log.Contains("CreatePlayer refused: no racer 99"));
+  EXPECT_EQ(f.world().cars().size(), cars);
+}
+
+TEST(CarPhysics, ParametersByNameAndId) {
+  testing_support::RaceFixture f;
+  const auto& cars = *f.rm().GetCarData(1)->cars;
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsID("TURN_MAX"), platform::TURN_MAX);
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsID("CAR_PARAM_MAX"), std::nullopt);
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsID("hp"), std::nullopt);
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsByName(1, "TURN_MAX", cars), 0.28);
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsByName(1, "AERO_LOAD", cars),
+            race::RaceManager::GetCarPhysicsByID(1, platform::AERO_LOAD, cars));
+  EXPECT_EQ(race::RaceManager::GetCarPhysicsByName(1, "nothing", cars), std::nullopt);
+  EXPECT_EQ(race::car_physics_enum_string[platform::CAR_PARAM_MAX], "CAR_PARAM_MAX");
 }
 
 }  // namespace

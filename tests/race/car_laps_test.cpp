@@ -85,13 +85,18 @@ TEST_F(CarLaps, WithoutALapLimitNoCarFinishesAndLaterLapsAddToTheRaceTimeOnly) {
 
 TEST_F(CarLaps, PausedTimeNeverCounts) {
   race::Car& car = Player();
-  const double time = car.m_racetime;
-  f.game().entity_system.SetPaused(true);
+  race::Car& ai = f.Car("AI1");
+  const double time = car.m_racetime, ai_time = ai.m_racetime;
+  const double lap = car.m_roundtime[0];
+  f.game().battle.m_pause = true;  // as the pause and revive pages set it
   f.Frames(60);
   EXPECT_EQ(car.m_racetime, time);
-  f.game().entity_system.SetPaused(false);
+  EXPECT_EQ(car.m_roundtime[0], lap);
+  EXPECT_EQ(ai.m_racetime, ai_time);
+  f.game().battle.m_pause = false;
   f.Frames(60);
   EXPECT_NEAR(car.m_racetime, time + 1, 1e-6);
+  EXPECT_NEAR(ai.m_racetime, ai_time + 1, 1e-6);
 }
 
 TEST_F(CarLaps, AResetPutsTheCarBackAfterOneSecond) {

@@ -117,4 +117,56 @@ TEST(Level, CheckpointsOfAnotherLayoutCountNothing) {
   EXPECT_TRUE(f.game().log.Contains("checkpoint checkpoint1_2 has id 4, not 1 to 3"));
 }
 
+TEST(Level, InitRegistersEveryCameraProfileAndUnfreezesTheCamera) {
+  RaceFixture f;
+  f.game().bridge.GetCamera().FreezeCamera(true);
+  ASSERT_TRUE(f.Start(1, 1));
+  f.Frames(1);
+  const platform::CameraProfileTable& table = race::CameraProfiles();
+  EXPECT_EQ(table.mass, 10);
+  EXPECT_EQ(table.radius, 1);
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* setting;
+    std::vector<double> value;
+  };
+  const std::vector<Case> cases = {
+      {"GameCamera", "DragProfile", "pos_offset", {0, 4.5, -4}},
+      {"GameCamera", "DragProfile", "damping_param", {0.12, 0.15}},
+      {"GameCamera_acc", "DragProfile", "pos_offset", {0, 4.5, -8}},
+      {"GameCamera_acc_2", "DragProfile", "pos_offset", {0, 4.5, -8}},
+      {"GameCamera_on_circle", "DragProfile", "pos_offset", {0, 5.5, -10.5}},
+      {"GameFrozen", "FixedPositionProfile", "", {}},
+      {"CameraLeftBack", "FixedLocalOffsetProfile", "pos_offset", {-5, 3, -5}},
+      {"CameraLeftFront", "FixedLocalOffsetProfile", "pos_offset", {-5, 3, 5}},
+      {"CameraRightFront", "FixedLocalOffsetProfile", "pos_offset", {5, 3, 5}},
+      {"CameraFrontToCar", "FixedLocalOffsetProfile", "pos_offset", {0, 2, 7}},
+      {"CameraRightBack", "FixedLocalOffsetProfile", "focus_offset", {0, 1, 0}},
+      {"CameraLeft", "POVProfile", "pos_offset", {-3, 1, -1}},
+      {"CameraRight", "POVProfile", "pos_offset", {-3, 1, 0.5}},
+      {"CameraSpline5", "SplineProfile", "", {}}};
+  for (const Case& c : cases) {
+    const auto it =
+        std::find_if(table.profiles.begin(), table.profiles.end(),
+                     [&](const platform::CameraProfile& p) { return p.name == c.name; });
+    ASSERT_NE(it, table.profiles.end()) << c.name;
+    EXPECT_EQ(it->type, c.type) << c.name;
+    if (*c.setting != 0) {
+      const auto v = std::find_if(it->vectors.begin(), it->vectors.end(),
+                                  [&](const auto& kv) { return kv.first == c.setting; });
+      ASSERT_NE(v, it->vectors.end()) << c.name << " " << c.setting;
+      EXPECT_EQ(v->second, c.value) << c.name << " " << c.setting;
+    }
+  }
+  const platform::CameraProfile& spline = table.profiles.back();
+  EXPECT_EQ(spline.texts, (std::vector<std::pair<std::string, std::string>>{
+                              {"spline_pos", "camera5_pos"}, {"spline_target", "camera5_target"}}));
+  EXPECT_EQ(spline.numbers, (std::vector<std::pair<std::string, double>>{{"time", 20}}));
+  EXPECT_EQ(table.profiles.size(), 17u);
+  for (const platform::CameraProfile& p : table.profiles)
+    EXPECT_TRUE(f.bridge().camera().HasProfile(p.name)) << p.name;
+  EXPECT_FALSE(f.bridge().camera().frozen());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "race_fixture.hpp"
 
 namespace {
@@ -149,6 +151,14 @@ TEST_F(RaceEnd, EndRankOrders) {
   for (auto car : f.rm().m_ranks)
     names.emplace_back(f.world().Name(car));
   EXPECT_EQ(names, (std::vector<std::string>{"AI2", "Player", "AI3", "AI1", "AI5"}));
+
+  // AI2 finished its laps before the last knock-out: it is in both lists, ranked once.
+  f.rm().m_endcarlist = {f.Handle("AI5"), f.Handle("AI2"), f.Handle("AI1")};
+  f.rm().EndRank();
+  names.clear();
+  for (auto car : f.rm().m_ranks)
+    names.emplace_back(f.world().Name(car));
+  EXPECT_EQ(names, (std::vector<std::string>{"AI2", "Player", "AI3", "AI1", "AI5"}));
 }
 
 TEST_F(RaceEnd, EndStarWalksTheTargetSlotsInOrder) {
@@ -183,13 +193,34 @@ TEST_F(RaceEnd, EndStarPlacesAndBestLap) {
   f.rm().SetSecondaryLevel(3);  // targets: place 6, best lap 95, three nitros
   player.m_finalranking = 4;
   player.m_trophy[3] = 3;  // item_nos
-  // No lap finished: a best-lap target is not met.
-  player.m_roundtime = {0, 0, 0};
-  EXPECT_EQ(f.rm().EndStar().stars, 1);
-  player.m_roundtime = {96, 94, 0};
-  EXPECT_EQ(f.rm().EndStar().stars, 3);
-  player.m_roundtime = {96, 0, 0};
-  EXPECT_EQ(f.rm().EndStar().stars, 1);
+  // Only finished laps count: no finished lap, or a running lap faster than the target,
+  // meets no best-lap target.
+  struct Case {
+    int round;
+    std::array<double, 3> laps;
+    int stars;
+  };
+  for (const Case& c : std::vector<Case>{{0, {0, 0, 0}, 1},
+                                         {0, {50, 0, 0}, 1},
+                                         {1, {96, 40, 0}, 1},
+                                         {2, {96, 94, 0}, 3},
+                                         {1, {94, 0, 0}, 3},
+                                         {3, {96, 97, 95}, 3}}) {
+    player.m_round = c.round;
+    player.m_roundtime = c.laps;
+    EXPECT_EQ(f.rm().EndStar().stars, c.stars) << c.round << " " << c.laps[0];
+  }
+}
+
+TEST_F(RaceEnd, EveryRaceEndForgetsTheRivalsOfAnEarlierRace) {
+  Begin(1, 1);
+  f.rm().m_othercar = {race::OtherCar{5, 9}, race::OtherCar{5, 9}};
+  f.rm().m_mode = 4;  // a duel records no rivals
+  f.SetPlaces({{"Player", 1}, {"AI1", 2}});
+  f.rm().RaceEnd();
+  EXPECT_EQ(f.rm().m_winlose, true);
+  EXPECT_EQ(f.rm().m_othercar[0].m_roleid, 0);
+  EXPECT_EQ(f.rm().m_othercar[1].m_roleid, 0);
 }
 
 }  // namespace

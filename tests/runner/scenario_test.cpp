@@ -54,6 +54,8 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"damage\n", "test.kart:1: usage: damage [CAR] AMOUNT [player]"},
       {"refuse AI9 1\n", "test.kart:1: no car AI9"},
       {"refuse -2\n", "test.kart:1: N must be -1 or more"},
+      {"race level_1_1 car\n", "test.kart:1: usage: race LEVEL_KEY"},
+      {"race level_1_1 role 99\n", "test.kart:1: cannot race: no racer 99 or car 1 for the player"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
