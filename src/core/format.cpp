@@ -7,11 +7,13 @@
 
 namespace core {
 
+NumberChars::NumberChars(double value) {
+  if (value == 0) value = 0;  // folds -0
+  size_ = static_cast<std::size_t>(std::to_chars(buf_, buf_ + sizeof buf_, value).ptr - buf_);
+}
+
 std::string NumberText(double value) {
-  if (value == 0) return "0";  // also folds -0
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
+  return std::string(NumberChars(value).View());
 }
 
 std::string TimeSecMsecStr(double seconds) {

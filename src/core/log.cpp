@@ -18,9 +18,13 @@ std::string_view Log::Line(std::size_t i) const {
 }
 
 void Log::Print(std::string_view message) {
-  text_.append(message);
+  Print(message, {});
+}
+
+void Log::Print(std::string_view first, std::string_view second) {
+  text_.append(first).append(second);
   ends_.push_back(static_cast<std::uint32_t>(text_.size()));
-  if (sink_) sink_(message);
+  if (sink_) sink_(Line(ends_.size() - 1));
 }
 
 const std::vector<std::string>& Log::Lines() const {

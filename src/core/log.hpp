@@ -15,6 +15,8 @@ class Log {
 
   Log();
   void Print(std::string_view message);
+  // One line made of two texts, joined in the log's own buffer.
+  void Print(std::string_view first, std::string_view second);
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   // The lines printed so far, made from the log's buffer when asked.
   const std::vector<std::string>& Lines() const;

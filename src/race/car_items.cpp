@@ -116,7 +116,7 @@ void Car::SetSpeedChange(double seconds) {
   if (const data::LevelRow* row = LevelRow();
       row != nullptr && row->star_nos_n != 0 && m_recovertime >= row->star_nos_n)
     Trophy(4, m_recovertime);
-  if (m_isplayer) game_.log.Print("Add acc speed time " + core::NumberText(m_recovertime));
+  if (m_isplayer) game_.log.Print("Add acc speed time ", core::NumberChars(m_recovertime).View());
 }
 
 void Car::SpeedRecover(double dt) {
