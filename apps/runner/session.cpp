@@ -86,6 +86,7 @@ Session::~Session() {
 void Session::Restart() {
   host_.reset();
   problems_shown_ = 0;
+  app_started = false;
   host::HostOptions host_options{options_.save_dir, options_.data_dir, options_.seed};
   host_ = std::make_unique<host::HeadlessHost>(host_options, clock_, tables_);
   Connect();
@@ -127,6 +128,12 @@ int Session::Play(std::istream& in, const std::string& name, bool interactive) {
       err_ << name << ":" << number << ": " << e.what() << "\n";
       if (!interactive) return e.status();
       status = e.status();
+    } catch (const std::exception& e) {
+      // Anything else a command meets (a page without a layout, a file that cannot be
+      // written) is still told with its line, as a line that cannot be played.
+      err_ << name << ":" << number << ": " << e.what() << "\n";
+      if (!interactive) return 2;
+      status = 2;
     }
   }
   return status;

@@ -94,6 +94,14 @@ void RecordingCamera::FreezeCamera(bool frozen) {
 HeadlessBridge::HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed)
     : save_file_(std::move(save_dir)), generator_(seed) {}
 
+void HeadlessBridge::Connect(platform::GameExports* exports) {
+  exports_ = exports;
+  if (exports_ != nullptr)
+    save_file_.SetChecker(&CheckWithExports, exports_);
+  else
+    save_file_.SetChecker(nullptr, nullptr);
+}
+
 void HeadlessBridge::Problem(std::string text) {
   record_.Add("problem " + text);
   problems_.push_back(std::move(text));
@@ -105,7 +113,8 @@ void HeadlessBridge::Save() {
   platform::SaveTable table;
   exports_->Save(table);
   try {
-    save_file_.Write(table);
+    for (const std::string& key : save_file_.Write(table))
+      Problem("save: " + key + " is not a finite number and was not stored");
   } catch (const std::exception& e) {
     Problem(std::string("save not written: ") + e.what());
   }

@@ -47,6 +47,17 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"expect save gold 150\n", "test.kart:1: usage: expect save KEY = VALUE"},
       {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
       {"channel \"android\n", "test.kart:1: unclosed quote"},
+      {"clock 2026-02-29 12:00:00\n", "test.kart:1: no such date"},
+      {"start\nstart\n", "test.kart:2: the app has started already"},
+      {"wait 1e12\n", "test.kart:1: too many frames"},
+      {"shell console\n", "test.kart:1: usage: shell console CMD [NUMBER]"},
+      {"shell console gold lots\n", "test.kart:1: the number must be a number"},
+      {"shell zvctrl 1_2 5 0\n", "test.kart:1: usage: shell zvctrl"},
+      {"shell phone 1 - maybe\n", "test.kart:1: usage: shell phone"},
+      {"shell fly\n", "test.kart:1: unknown shell call \"fly\""},
+      {"expect requests 107 x\n", "test.kart:1: a request code must be a whole number"},
+      {"expect analytics\n", "test.kart:1: usage: expect analytics TEXT"},
+      {"open ../secret\n", "test.kart:1: page \"../secret\" has no layout"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
@@ -64,6 +75,21 @@ TEST(Scenario, AFailedExpectShowsBothValuesWithStatusOne) {
   EXPECT_EQ(record.status, 1);
 }
 
+TEST(Scenario, RequestsAnalyticsAndAudioAreExpectedByKind) {
+  const PlayResult run = Play(
+      "start\nexpect requests 107 105 100\nexpect audio SetSoundVolume 0.8\n"
+      "expect requests 107 100\n");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("test.kart:4: requests: expected [107 100], got [107 105 100]"),
+            std::string::npos)
+      << run.err;
+  const PlayResult analytics = Play("expect analytics race_begin\n");
+  EXPECT_EQ(analytics.status, 1);
+  EXPECT_NE(analytics.err.find("analytics: no call holds \"race_begin\""), std::string::npos);
+  // After a restart the app may start again.
+  EXPECT_EQ(Play("start\nreload\nstart\nexpect requests 107 105 100\n").status, 0);
+}
+
 TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
   testing_support::TempDir dir;
   EXPECT_EQ(Play("save\nshow record\n", dir.path()).out, "Save\n");
@@ -77,7 +103,8 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   testing_support::TempDir dir;
   EXPECT_EQ(Play("save\nsave\n", dir.path()).status, 0);
   std::ofstream(dir.path() / "save.json") << "{\"gold\": 1";
-  const PlayResult run = Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
+  const PlayResult run =
+      Play("reload\nexpect save gold = 150\nexpect record loaded the backup\n", dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("save.json"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "host/save_file.hpp"
 #include "support/game_fixture.hpp"
@@ -194,6 +195,54 @@ TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
   f.game().Load(t);
   EXPECT_EQ(f.game().playerdata.m_gold, -40);
   EXPECT_EQ(f.game().playerdata.m_crystal, 1000000);
+}
+
+// Numbers a field cannot hold (from a hand-edited or damaged file) keep the field as it was.
+TEST(PlayerData, NumbersPastAFieldsRangeKeepItsValue) {
+  GameFixture f;
+  auto& g = f.game();
+  platform::SaveTable t;
+  t.SetNumber("gold", 1e300);
+  t.SetNumber("crystal", -3e10);
+  t.SetNumber("opentime", std::numeric_limits<double>::infinity());
+  t.SetNumber("beforetime", -1e300);
+  t.SetNumber("items2", 5e9);
+  t.SetNumber("festszie", 1);
+  t.SetNumber("festcoin1", 1e40);
+  g.Load(t);
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+  EXPECT_EQ(g.playerdata.m_crystal, 0);
+  EXPECT_EQ(g.playerdata.m_opentime, 0);
+  EXPECT_EQ(g.Prop.Count(2), 0);
+  EXPECT_EQ(g.Festival.coins, (std::vector<int>{0}));
+  EXPECT_TRUE(g.log.Contains("gold cannot be held"));
+  // A far-off beforetime still reads as some earlier day.
+  EXPECT_EQ(g.playerdata.m_newday, 1);
+  EXPECT_EQ(g.playerdata.m_beforetime, kToday);
+
+  platform::SaveTable same_day;
+  same_day.SetNumber("beforetime", kToday);
+  same_day.SetNumber("id_1", 3);
+  same_day.SetNumber("task_1", 1e20);
+  g.Load(same_day);
+  EXPECT_TRUE(g.log.Contains("task slot 1 skipped"));
+  EXPECT_NE(g.Task.m_taskids[2], 0);  // the day's draw filled the slot
+}
+
+// The race manager's racer follows roleid only when the save holds it.
+TEST(PlayerData, AnAbsentRoleidLeavesTheRacersOfTheRace) {
+  GameFixture f;
+  auto& g = f.game();
+  g.playerdata.m_roleid = 3;  // chosen in the racer shop
+  g.race_manager.m_playerroleid = 2;
+  g.Load(platform::SaveTable{});
+  EXPECT_EQ(g.race_manager.m_playerroleid, 2);
+  EXPECT_EQ(g.playerdata.m_roleid, 3);
+  platform::SaveTable t;
+  t.SetNumber("roleid", 5);
+  g.Load(t);
+  EXPECT_EQ(g.race_manager.m_playerroleid, 5);
+  EXPECT_EQ(g.playerdata.m_roleid, 5);
 }
 
 TEST(PlayerData, ADamagedSaveFileIsReportedAndTheBackupLoads) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/game_fixture.hpp"
 
 namespace {
@@ -86,6 +88,15 @@ TEST(SetShopGiftNet, DigitsReplaceEntriesOfTheEndMenuList) {
   expected[3] = 5;
   EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
   EXPECT_TRUE(g.log.Contains("giftid 2 3"));
+  // A digit that names no gift index of the row is refused; the others still apply.
+  f.bridge().promotions[{"android_zevo_", "netgift"}] = 99001;
+  g.SetShopGiftNet();
+  expected[3] = 1;
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
+  EXPECT_TRUE(g.log.Contains("giftid 1 refused: 99"));
+  f.bridge().promotions[{"android_zevo_", "netgift"}] = std::numeric_limits<double>::infinity();
+  g.SetShopGiftNet();
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
 }
 
 TEST(OnConsole, GoldCrystalAndVideoRewards) {
@@ -108,17 +119,55 @@ TEST(OnConsole, GoldCrystalAndVideoRewards) {
   g.OnConsole("Video", 0);
   EXPECT_EQ(g.playerdata.m_crystal, 2);
   EXPECT_EQ(g.pop_get.m_kind, "crystal");
+  // The video paid; the same callback again pays nothing.
+  EXPECT_FALSE(g.VideoType.has_value());
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(g.playerdata.m_crystal, 2);
+  g.VideoType = "freeCrystal";
   f.bridge().QueueUniform(0.2);
   g.OnConsole("Video", 0);
   EXPECT_EQ(g.playerdata.m_gold, gold + 500);
 }
 
+TEST(OnConsole, ARevivingVideoActsOnlyWhileTheRevivePageIsOpen) {
+  GameFixture f;
+  auto& g = f.game();
+  int revived = 0;
+  g.on_revive_video = [&] { ++revived; };
+  g.VideoType = "revive";
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(revived, 0);
+  EXPECT_EQ(g.VideoType, "revive");
+  g.ui.OpenDialog("revive");
+  g.OnConsole("Video", 0);
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(revived, 1);
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+}
+
+TEST(OnConsole, HostileAmountsChangeNothingOrStopAtTheLimit) {
+  GameFixture f;
+  auto& g = f.game();
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e12}) {
+    g.OnConsole("gold", bad);
+    g.OnConsole("crystal", bad);
+  }
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+  EXPECT_EQ(g.playerdata.m_crystal, 0);
+  EXPECT_FALSE(f.bridge().record().Contains("Save"));
+  for (int i = 0; i < 3; ++i)
+    g.OnConsole("gold", 1e9);
+  EXPECT_EQ(g.playerdata.m_gold, std::numeric_limits<int>::max());
+}
+
 TEST(OnConsole, AboutNineInTenVideosPayGold) {
   GameFixture f;
   auto& g = f.game();
-  g.VideoType = "freeCrystal";
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 1000; ++i) {
+    g.VideoType = "freeCrystal";
     g.OnConsole("Video", 0);
+  }
   const int gold_videos = (g.playerdata.m_gold - 150) / 500;
   EXPECT_GT(gold_videos, 860);
   EXPECT_LT(gold_videos, 940);
@@ -127,9 +176,22 @@ TEST(OnConsole, AboutNineInTenVideosPayGold) {
 
 TEST(Game, CtrlByChannelReadsTheUiSystemsChannel) {
   GameFixture f;
+  using state::ChannelSwitch;
   f.bridge().SetShellChannel("ios_en");
-  EXPECT_TRUE(f.game().CtrlByChannel("ctrl_ad"));
-  EXPECT_FALSE(f.game().CtrlByChannel("ctrl_ad", "android_zevo"));
+  EXPECT_TRUE(f.game().CtrlByChannel(ChannelSwitch::ctrl_ad));
+  EXPECT_FALSE(f.game().CtrlByChannel(ChannelSwitch::ctrl_ad, "android_zevo"));
+  EXPECT_TRUE(f.game().CtrlByChannel(ChannelSwitch::ctrl_lorquin_init, "wp8"));
+}
+
+// A switch the table lacks would read as on everywhere; every switch of the game must be there.
+TEST(Game, TheChannelTableHoldsEverySwitch) {
+  GameFixture f;
+  for (std::size_t i = 0; i < state::kChannelSwitchNames.size(); ++i) {
+    const auto s = static_cast<state::ChannelSwitch>(i);
+    EXPECT_EQ(f.game().CtrlByChannel(s, "no_such_channel"),
+              s == state::ChannelSwitch::ctrl_lorquin_init)
+        << state::SwitchName(s);
+  }
 }
 
 }  // namespace
