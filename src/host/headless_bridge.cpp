@@ -126,8 +126,18 @@ void HeadlessBridge::Load() {
   SaveFile::ReadResult result = save_file_.Read(&CheckWithExports, exports_);
   for (auto& problem : result.problems)
     Problem("damaged save: " + problem);
-  if (!result.table) return;
-  if (result.from_backup) record_.Add("loaded the backup " + save_file_.BackupPath().string());
+  if (!result.table) {
+    // The damaged files stay where they are until the next save sets them aside.
+    if (!result.problems.empty())
+      problems_.push_back(
+          "no save could be loaded: the game starts afresh, the damaged files "
+          "are kept");
+    return;
+  }
+  if (result.from_backup) {
+    record_.Add("loaded the backup " + save_file_.BackupPath().string());
+    problems_.push_back("loaded the backup " + save_file_.BackupPath().string() + " instead");
+  }
   exports_->Load(*result.table);
 }
 

@@ -108,6 +108,17 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("save.json"), std::string::npos);
+  EXPECT_NE(run.err.find("loaded the backup"), std::string::npos) << run.err;
+
+  // Neither file parses: the game starts afresh, and a save keeps both damaged files.
+  std::ofstream(dir.path() / "save.json", std::ios::trunc) << "{\"gold\": 1";
+  std::ofstream(dir.path() / "save.json.bak", std::ios::trunc) << "";
+  const PlayResult fresh = Play("reload\nexpect save gold = 150\nsave\nsave\n", dir.path());
+  EXPECT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_NE(fresh.err.find("the file is empty"), std::string::npos) << fresh.err;
+  EXPECT_NE(fresh.err.find("no save could be loaded"), std::string::npos) << fresh.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.damaged1"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.bak.damaged1"));
 }
 
 }  // namespace
