@@ -21,6 +21,17 @@ void ShowKind(Session& s, std::initializer_list<std::string_view> prefixes) {
       }
 }
 
+}  // namespace
+
+void StartApp(Session& s) {
+  s.app_started = true;
+  s.game().GameInit();
+  // The phone answers start-up's requests by the next frame.
+  s.host().Frame(0);
+}
+
+namespace {
+
 void Shell(Session& s, const Args& a) {
   if (a.size() < 2) Malformed("usage: shell console|zvctrl|promotion|phone ...");
   Game& game = s.game();
@@ -61,10 +72,9 @@ void RegisterShellCommands(CommandTable& t) {
   t["start"] = {"start", [](Session& s, const Args& a) {
                   if (a.size() != 1) Malformed("usage: start");
                   if (s.app_started) Malformed("the app has started already (reload restarts it)");
-                  s.app_started = true;
-                  s.game().GameInit();
-                  // The phone answers start-up's requests by the next frame.
-                  s.host().Frame(0);
+                  if (s.game().playerdata.m_havesave != 0)
+                    Malformed("start comes before the save is loaded (reload restarts the app)");
+                  StartApp(s);
                 }};
   t["shell"] = {"shell console|zvctrl|promotion|phone ...", Shell};
   ShowTargets()["requests"] = [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); };

@@ -86,8 +86,24 @@ TEST(Scenario, RequestsAnalyticsAndAudioAreExpectedByKind) {
   const PlayResult analytics = Play("expect analytics race_begin\n");
   EXPECT_EQ(analytics.status, 1);
   EXPECT_NE(analytics.err.find("analytics: no call holds \"race_begin\""), std::string::npos);
-  // After a restart the app may start again.
-  EXPECT_EQ(Play("start\nreload\nstart\nexpect requests 107 105 100\n").status, 0);
+}
+
+// A restart of a started app starts it again before the save loads; start-up never
+// runs over a loaded save, and the phone keeps its channel.
+TEST(Scenario, AReloadStartsAStartedAppBeforeItLoads) {
+  testing_support::TempDir dir;
+  const PlayResult run = Play(
+      "channel wp8\nstart\nshell console gold 200\nreload\n"
+      "expect requests 107 105 100\nexpect page lqlogo open\nexpect save gold = 350\n",
+      dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const PlayResult again = Play("start\nreload\nstart\n");
+  EXPECT_EQ(again.status, 2);
+  EXPECT_NE(again.err.find("test.kart:3: the app has started already"), std::string::npos);
+  const PlayResult late = Play("reload\nstart\n", dir.path());
+  EXPECT_EQ(late.status, 2);
+  EXPECT_NE(late.err.find("test.kart:2: start comes before the save is loaded"), std::string::npos)
+      << late.err;
 }
 
 TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
