@@ -146,4 +146,6 @@ class Game final : public platform::GameExports {
   void DayChange(const state::SaveReader& in);
   // Midnight of the last new day this process ran, so a second load cannot run it again.
   double m_lastnewday = -1;
+  // Start-up runs once per process; again it would wipe the progress records.
+  bool m_gameinit = false;
 };

@@ -50,10 +50,14 @@ TEST(GameInit, SizesTheListsAndTheShellAnswersBetweenFrames) {
   EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
   EXPECT_EQ(g.TiredData.m_tired, g.VipRow().Level(0).max_life);
   EXPECT_EQ(g.GameLevel.GetLevelNum(), 78);
-  // Running start-up again changes nothing in the tables it read.
-  const auto prices = g.tables.exl_role_data;
+  // A second start-up from the shell changes nothing: progress made since stays.
+  g.GameLevel.Find(1, 1)->star = 2;
+  g.Task.m_taskids = {1, 2, 3};
   g.GameInit();
   EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
+  EXPECT_EQ(g.GameLevel.Find(1, 1)->star, 2);
+  EXPECT_EQ(g.Task.m_taskids, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_TRUE(g.log.Contains("game already started"));
 }
 
 TEST(Vip, LevelFromPointsNeverGoesDown) {
