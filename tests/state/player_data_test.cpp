@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "host/save_file.hpp"
 #include "support/game_fixture.hpp"
@@ -145,6 +146,31 @@ TEST(PlayerData, SaveKeysKeepTheirStoredSpellings) {
                           "roleid", "festrace_count", "vedioad", "gift_20", "beforetime"})
     EXPECT_TRUE(t.Has(key)) << key;
   EXPECT_FALSE(t.Has("car15"));
+}
+
+// In a flat table a key written twice loses the first value: no object may share a key.
+TEST(PlayerData, NoTwoObjectsWriteTheSameKey) {
+  GameFixture f;
+  Fill(f.game());
+  platform::SaveTable all;
+  f.game().Save(all);
+  std::size_t object_keys = 0;
+  std::map<std::string, int> owner;
+  const auto objects = f.game().SaveOrder();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    platform::SaveTable own;
+    objects[i]->Save(own);
+    object_keys += own.Size();
+    for (const auto& [key, value] : own.Values()) {
+      EXPECT_FALSE(owner.count(key)) << key << " written by objects " << owner[key] << " and " << i;
+      owner[key] = static_cast<int>(i);
+    }
+  }
+  // playerdata's own keys: 12 amounts and times, 20 gift codes, 6 tutorials, 2 per car,
+  // 6 + 6 locks, 5 racers, the gift flags, 6 cup rounds, 6 map prizes, 6 last keys.
+  const std::size_t own =
+      12 + 20 + 6 + 2 * 14 + 12 + 5 + f.game().playerdata.m_gift_data.size() + 6 + 6 + 6;
+  EXPECT_EQ(all.Size(), own + object_keys);
 }
 
 TEST(PlayerData, LoadTakesOnlyWhatIsPresent) {
