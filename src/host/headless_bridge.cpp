@@ -134,6 +134,8 @@ void HeadlessBridge::Load() {
           "are kept");
     return;
   }
+  if (result.from_unfinished_write)
+    record_.Add("loaded the unfinished save " + save_file_.MainPath().string() + ".tmp");
   if (result.from_backup) {
     record_.Add("loaded the backup " + save_file_.BackupPath().string());
     problems_.push_back("loaded the backup " + save_file_.BackupPath().string() + " instead");

@@ -46,7 +46,7 @@ int HeadlessClock::OffsetAt(double epoch) const {
 platform::LocalTime HeadlessClock::Local(double epoch) const {
   // Stored times come from save files; one far outside any calendar must not overflow it.
   constexpr double kLimit = 1e13;
-  if (!std::isfinite(epoch)) epoch = 0;
+  if (std::isnan(epoch)) epoch = 0;
   epoch = std::clamp(epoch, -kLimit, kLimit);
   const double local = std::floor(epoch) + OffsetAt(epoch);
   const auto days = static_cast<long long>(std::floor(local / 86400.0));

@@ -104,6 +104,15 @@ SaveFile::ReadResult SaveFile::Read(Checker checker, const void* context) {
     }
     main_damaged_ = true;
     result.problems.push_back(problem);
+  } else if (fs::exists(temp_)) {
+    // A write that stopped between its two renames: the temporary file was complete and
+    // flushed before the first, so it is the newest save when it parses.
+    std::string problem;
+    result.table = ReadOne(temp_, checker, context, problem);
+    if (result.table) {
+      result.from_unfinished_write = true;
+      return result;
+    }
   }
   if (fs::exists(backup_)) {
     std::string problem;

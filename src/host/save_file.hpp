@@ -19,6 +19,7 @@ class SaveFile {
     std::optional<platform::SaveTable> table;  // nothing: no save, or none that parses
     std::vector<std::string> problems;         // each names the file and the reason
     bool from_backup = false;
+    bool from_unfinished_write = false;  // the temporary file of a write cut short
   };
   // Checks a parsed table further (types of keys); an error message rejects it.
   using Checker = std::optional<std::string> (*)(const platform::SaveTable&, const void*);

@@ -150,6 +150,27 @@ TEST(SaveFile, NumbersThatAreNotFiniteAreLeftOutAndNamed) {
   EXPECT_EQ(*result.table, Sample(5));
 }
 
+// Cut short between its renames: the previous save is the backup, the new one the
+// temporary file, and no main file. The complete temporary file is the newest save.
+TEST(SaveFile, AWriteCutBetweenItsRenamesLoadsTheNewSave) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  file.Write(Sample(1));
+  file.Write(Sample(2));
+  std::filesystem::rename(file.MainPath(), file.BackupPath());
+  WriteText(dir.path() / "save.json.tmp", SaveFile::Encode(Sample(3)));
+  auto result = SaveFile(dir.path()).Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_TRUE(result.from_unfinished_write);
+  EXPECT_EQ(*result.table, Sample(3));
+  // A temporary file cut short itself is passed over for the backup.
+  WriteText(dir.path() / "save.json.tmp", R"({"gold": )");
+  result = SaveFile(dir.path()).Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_TRUE(result.from_backup);
+  EXPECT_EQ(*result.table, Sample(2));
+}
+
 TEST(SaveFile, AnInterruptedWriteLeavesThePreviousSave) {
   testing_support::TempDir dir;
   SaveFile file(dir.path());
