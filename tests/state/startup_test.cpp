@@ -78,6 +78,28 @@ TEST(Vip, LevelFromPointsNeverGoesDown) {
   EXPECT_EQ(p.m_vipexp, before + f.game().VipRow().Exp(1));
 }
 
+// Just below each threshold of the channel's row, and at it.
+TEST(Vip, LevelsOfEveryChannelFromItsThresholds) {
+  for (const char* channel : {"android_zevo", "ios_zevo", "android_xiaomi", "wp8"}) {
+    GameFixture probe;
+    probe.bridge().SetShellChannel(channel);
+    const auto prices = probe.game().VipRow().vip_price;
+    std::vector<std::pair<int, int>> points_level{{0, 0}, {1000000, 5}};
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+      points_level.emplace_back(prices[i] - 1, static_cast<int>(i));
+      points_level.emplace_back(prices[i], static_cast<int>(i + 1));
+    }
+    for (const auto& [points, level] : points_level) {
+      GameFixture f;
+      f.bridge().SetShellChannel(channel);
+      auto& p = f.game().playerdata;
+      p.m_vipexp = points;
+      EXPECT_EQ(p.ProcessVip(), level) << channel << " " << points;
+      EXPECT_EQ(p.m_vip, level) << channel << " " << points;
+    }
+  }
+}
+
 TEST(SetShopGiftNet, DigitsReplaceEntriesOfTheEndMenuList) {
   GameFixture f;
   auto& g = f.game();
