@@ -236,7 +236,9 @@ void HeadlessBridge::RequestFestivalInfoByValtorn(std::string_view race_key) {
   record_.Add("RequestFestivalInfoByValtorn " + std::string(race_key));
 }
 void HeadlessBridge::UploadRaceScoreByValtorn(const platform::NetValue& score) {
-  record_.Add("UploadRaceScoreByValtorn " + score.dump());
+  // Texts in the record (a player's name) may come from outside: never fail on broken UTF-8.
+  record_.Add("UploadRaceScoreByValtorn " +
+              score.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 void HeadlessBridge::UploadFestivalByValtorn(int prize_slot, std::string_view race_key,
                                              std::string_view text) {
