@@ -1,5 +1,6 @@
 #include "game.hpp"
 
+#include "core/format.hpp"
 #include "race/register_race.hpp"
 #include "race/track/register_track.hpp"
 #include "state/save_reader.hpp"
@@ -57,7 +58,9 @@ std::vector<const state::SavedState*> Game::SaveOrder() const {
           &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
 }
 
-int Game::MaxEnergy(int vip) { return VipRow().Level(vip).max_life; }
+int Game::MaxEnergy(int vip) {
+  return VipRow().Level(vip).max_life;
+}
 
 std::pair<int, int> Game::DayTickets() {
   const data::VipRow& row = VipRow();
@@ -70,8 +73,8 @@ void Game::LoadAfterPlayerData(const state::SaveReader& in) {
   const platform::SaveTable& table = in.Table();
   // Today's midnight and the sign-in state.
   const double midnight = clock.LocalMidnight(clock.Now());
-  log.Print("opentime " + std::to_string(static_cast<long long>(midnight - playerdata.m_opentime)) +
-            " " + std::to_string(static_cast<long long>(playerdata.m_opentime)));
+  log.Print("opentime " + core::NumberText(midnight - playerdata.m_opentime) + " " +
+            core::NumberText(playerdata.m_opentime));
   in.Read("opennum", playerdata.m_opennum);
   // Calendar dates, not a count of seconds: a 23-hour day still opens the gift.
   playerdata.m_openreg = clock.LocalMidnight(playerdata.m_opentime) < midnight;

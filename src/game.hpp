@@ -21,6 +21,7 @@
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
+#include "state/channel_switch.hpp"
 #include "state/festival.hpp"
 #include "state/game_level.hpp"
 #include "state/music_list.hpp"
@@ -56,7 +57,7 @@ class Game final : public platform::GameExports {
 
   // The channel the UI system reports, and its feature switches.
   std::string ChannelName() const { return ui.ChannelName(); }
-  bool CtrlByChannel(std::string_view name, std::optional<std::string_view> channel = {});
+  bool CtrlByChannel(state::ChannelSwitch name, std::optional<std::string_view> channel = {});
   bool IsExistingChannel(std::string_view channel);
   // The current channel's rows of the per-channel tables.
   const data::VipRow& VipRow();
@@ -145,4 +146,6 @@ class Game final : public platform::GameExports {
   void DayChange(const state::SaveReader& in);
   // Midnight of the last new day this process ran, so a second load cannot run it again.
   double m_lastnewday = -1;
+  // Start-up runs once per process; again it would wipe the progress records.
+  bool m_gameinit = false;
 };

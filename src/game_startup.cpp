@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/format.hpp"
 #include "game.hpp"
@@ -9,9 +10,9 @@
 
 namespace rq = platform::system_request_type;
 
-bool Game::CtrlByChannel(std::string_view name, std::optional<std::string_view> channel) {
+bool Game::CtrlByChannel(state::ChannelSwitch name, std::optional<std::string_view> channel) {
   const std::string current = channel ? std::string(*channel) : ChannelName();
-  return tables.channels.CtrlByChannel(name, current, &log);
+  return tables.channels.CtrlByChannel(state::SwitchName(name), current, &log);
 }
 
 bool Game::IsExistingChannel(std::string_view channel) {
@@ -27,6 +28,11 @@ const data::ShopRow& Game::ShopRow() {
 }
 
 int Game::GameInit() {
+  if (m_gameinit) {
+    log.Print("game already started");
+    return 1;
+  }
+  m_gameinit = true;
   log.Print("game");
   bridge.SystemRequest(rq::SE_CHANNEL_NUM);
   bridge.SystemRequest(rq::SE_CARRIERS_SUBFIX);
@@ -36,9 +42,9 @@ int Game::GameInit() {
   if (!IsExistingChannel(channel)) bridge.SetChannel(tables.channels.FirstChannel());
 
   const char* logo = nullptr;
-  if (CtrlByChannel("ctrl_zv_init"))
+  if (CtrlByChannel(state::ChannelSwitch::ctrl_zv_init))
     logo = "zvbox";
-  else if (CtrlByChannel("ctrl_lorquin_init"))
+  else if (CtrlByChannel(state::ChannelSwitch::ctrl_lorquin_init))
     logo = "lqlogo";
   if (logo != nullptr) {
     try {
@@ -66,13 +72,21 @@ int Game::GameInit() {
 void Game::SetShopGiftNet() {
   double value = bridge.QueryPromotion(ChannelName() + "_" + ChannelSub, "netgift");
   log.Print("giftids " + core::NumberText(value));
-  if (!(value > 0)) return;
-  std::vector<int>& list = tables.exl_shop_info.MutableFor(ChannelName(), log).dialog.end_menu;
+  if (!(value > 0) || !std::isfinite(value)) return;
+  data::ShopRow& row = tables.exl_shop_info.MutableFor(ChannelName(), log);
+  std::vector<int>& list = row.dialog.end_menu;
+  // The shell's number must name gift indexes of the row; any other digit is refused.
+  const double gifts = static_cast<double>(row.gift_key.size());
   constexpr int kWeights[] = {1000, 100, 10, 1};
   for (std::size_t i = 0; i < 4; ++i) {
-    const int digit = static_cast<int>(std::floor(value / kWeights[i]));
-    value -= digit * kWeights[i];
-    if (digit <= 0) continue;
+    const double part = std::floor(value / kWeights[i]);
+    value -= part * kWeights[i];
+    if (part <= 0) continue;
+    if (part > gifts) {
+      log.Print("giftid " + std::to_string(i + 1) + " refused: " + core::NumberText(part));
+      continue;
+    }
+    const int digit = static_cast<int>(part);
     if (list.size() <= i) list.resize(i + 1, 0);
     list[i] = digit;
     log.Print("giftid " + std::to_string(i + 1) + " " + std::to_string(digit));
@@ -89,18 +103,31 @@ void Game::OnConsole(std::string_view command, double number) {
     }
     bridge.Save();
   };
+  // The shell's amounts are added directly; a sum past the counter's range stops at its end.
+  const auto add = [](int& field, long long amount) {
+    const long long sum = static_cast<long long>(field) + amount;
+    field = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+  };
   if (command == "OnModifyName" || command == "OnPhoneNum") {
     ui.Broadcast(ui.Desktop(), command, 0, 0);
   } else if (command == "Video") {
     if (VideoType == "freeCrystal") {
+      // One video pays once: a repeated callback finds nothing pending.
+      VideoType.reset();
       if (bridge.RandUniform() < 0.9) {
-        playerdata.m_gold += 500;
+        add(playerdata.m_gold, 500);
         reward("gold", 500);
       } else {
-        playerdata.m_crystal += 2;
+        add(playerdata.m_crystal, 2);
         reward("crystal", 2);
       }
-    } else if (VideoType == "revive" && on_revive_video) {
+    } else if (VideoType == "revive") {
+      if (!ui.IsOpen("revive") || !on_revive_video) {
+        log.Print("revive video ignored: the revive page is not open");
+        return;
+      }
+      VideoType.reset();
       on_revive_video();
     }
   } else if (command == "gold" || command == "crystal") {
@@ -109,7 +136,7 @@ void Game::OnConsole(std::string_view command, double number) {
       return;
     }
     const int amount = static_cast<int>(number);
-    (command == "gold" ? playerdata.m_gold : playerdata.m_crystal) += amount;
+    add(command == "gold" ? playerdata.m_gold : playerdata.m_crystal, amount);
     reward(command == "gold" ? "gold" : "crystal", amount);
   }
 }

@@ -23,6 +23,9 @@ using SubCommands = std::map<std::string, CommandHandler>;
 SubCommands& ShowTargets();
 SubCommands& ExpectTargets();
 
+// The shell starts the app (GameInit) and the phone's answers arrive.
+void StartApp(Session& s);
+
 // The rest of a line from word n on, joined with single blanks.
 std::string Rest(const Args& args, std::size_t from);
 

@@ -25,6 +25,9 @@ void ClockCommand(Session& s, const Args& a) {
   const int h = std::stoi(t[1]), mi = std::stoi(t[2]), se = std::stoi(t[3]);
   if (mo < 1 || mo > 12 || da < 1 || da > 31 || h > 23 || mi > 59 || se > 59)
     Malformed("no such date or time");
+  int cy = 0, cm = 0, cd = 0;
+  host::CivilFromDays(host::DaysFromCivil(y, mo, da), cy, cm, cd);
+  if (cm != mo || cd != da) Malformed("no such date or time");
   auto& clock = s.clock();
   if (a.size() == 4) {
     if (!std::regex_match(a[3], z, zone)) Malformed("time-zone offset must be +HH:MM or -HH:MM");
@@ -34,7 +37,11 @@ void ClockCommand(Session& s, const Args& a) {
   clock.Set(clock.FromLocal(y, mo, da, h, mi, se));
 }
 
+// About four days of frames: more is a slip of the pen that would keep the run going for hours.
+constexpr double kMaxFrames = 1e7;
+
 void Frames(Session& s, double count, double dt) {
+  if (count > kMaxFrames) Malformed("too many frames (at most 10000000 at a time)");
   for (long long i = 0; i < static_cast<long long>(count); ++i)
     s.host().Frame(dt);
 }

@@ -22,8 +22,12 @@ platform::SaveTable LiveTable(Session& s) {
 
 void RegisterSaveCommands(CommandTable& t) {
   t["save"] = {"save", [](Session& s, const Args&) { s.game().bridge.Save(); }};
+  // A restart of the app: a started app is started again by the shell before the
+  // title page loads the save, so start-up never runs over loaded state.
   t["reload"] = {"reload", [](Session& s, const Args&) {
+                   const bool started = s.app_started;
                    s.Restart();
+                   if (started) StartApp(s);
                    s.game().bridge.Load();
                  }};
   ShowTargets()["save"] = [](Session& s, const Args& a) {

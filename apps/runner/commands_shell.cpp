@@ -2,6 +2,8 @@
 // promotion answers, and what the shell was asked.
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "runner/commands.hpp"
 
@@ -18,6 +20,17 @@ void ShowKind(Session& s, std::initializer_list<std::string_view> prefixes) {
         break;
       }
 }
+
+}  // namespace
+
+void StartApp(Session& s) {
+  s.app_started = true;
+  s.game().GameInit();
+  // The phone answers start-up's requests by the next frame.
+  s.host().Frame(0);
+}
+
+namespace {
 
 void Shell(Session& s, const Args& a) {
   if (a.size() < 2) Malformed("usage: shell console|zvctrl|promotion|phone ...");
@@ -58,12 +71,40 @@ void Shell(Session& s, const Args& a) {
 void RegisterShellCommands(CommandTable& t) {
   t["start"] = {"start", [](Session& s, const Args& a) {
                   if (a.size() != 1) Malformed("usage: start");
-                  s.game().GameInit();
-                  // The phone answers start-up's requests by the next frame.
-                  s.host().Frame(0);
+                  if (s.app_started) Malformed("the app has started already (reload restarts it)");
+                  if (s.game().playerdata.m_havesave != 0)
+                    Malformed("start comes before the save is loaded (reload restarts the app)");
+                  StartApp(s);
                 }};
   t["shell"] = {"shell console|zvctrl|promotion|phone ...", Shell};
   ShowTargets()["requests"] = [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); };
+  // expect requests CODE...: every system request so far, in order.
+  ExpectTargets()["requests"] = [](Session& s, const Args& a) {
+    std::string expected;
+    for (std::size_t i = 2; i < a.size(); ++i)
+      expected += (i > 2 ? " " : "") + std::to_string(ParseInt(a[i], "a request code"));
+    std::string actual;
+    for (const auto& line : s.host().bridge().record().Lines())
+      if (line.rfind("SystemRequest ", 0) == 0)
+        actual += (actual.empty() ? "" : " ") + line.substr(14);
+    if (actual != expected)
+      ExpectFailed("requests: expected [" + expected + "], got [" + actual + "]");
+  };
+  // expect analytics|audio TEXT: some call of that kind so far holds TEXT.
+  const auto expect_kind = [](const char* what, std::vector<std::string> prefixes) {
+    return [what, prefixes](Session& s, const Args& a) {
+      const std::string text = Rest(a, 2);
+      if (text.empty()) Malformed(std::string("usage: expect ") + what + " TEXT");
+      for (const auto& line : s.host().bridge().record().Lines())
+        for (const auto& p : prefixes)
+          if (line.rfind(p, 0) == 0 && line.find(text) != std::string::npos) return;
+      ExpectFailed(std::string(what) + ": no call holds \"" + text + "\"");
+    };
+  };
+  ExpectTargets()["analytics"] = expect_kind("analytics", {"EventNotice"});
+  ExpectTargets()["audio"] =
+      expect_kind("audio", {"PlayMusic ", "PlaySound ", "StopMusic", "StopSound ",
+                            "SetMusicVolume ", "SetSoundVolume "});
   ShowTargets()["analytics"] = [](Session& s, const Args&) { ShowKind(s, {"EventNotice"}); };
   ShowTargets()["audio"] = [](Session& s, const Args&) {
     ShowKind(s, {"PlayMusic ", "PlaySound ", "StopMusic", "StopSound ", "SetMusicVolume ",

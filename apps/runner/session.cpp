@@ -84,10 +84,32 @@ Session::~Session() {
 }
 
 void Session::Restart() {
+  // The phone stays the same across a restart of the app: its channel (as the app
+  // last switched it), its answers to start-up and the promotion values.
+  struct Phone {
+    std::string channel, num, sub;
+    bool sound;
+    decltype(host::HeadlessBridge::promotions) promotions;
+  };
+  std::optional<Phone> phone;
+  if (host_) {
+    const host::HeadlessBridge& b = host_->bridge();
+    phone =
+        Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions};
+  }
   host_.reset();
   problems_shown_ = 0;
+  app_started = false;
   host::HostOptions host_options{options_.save_dir, options_.data_dir, options_.seed};
   host_ = std::make_unique<host::HeadlessHost>(host_options, clock_, tables_);
+  if (phone) {
+    host::HeadlessBridge& b = host_->bridge();
+    b.SetShellChannel(phone->channel);
+    b.phone_channel_num = phone->num;
+    b.phone_channel_sub = phone->sub;
+    b.phone_sound = phone->sound;
+    b.promotions = std::move(phone->promotions);
+  }
   Connect();
 }
 
@@ -127,6 +149,12 @@ int Session::Play(std::istream& in, const std::string& name, bool interactive) {
       err_ << name << ":" << number << ": " << e.what() << "\n";
       if (!interactive) return e.status();
       status = e.status();
+    } catch (const std::exception& e) {
+      // Anything else a command meets (a page without a layout, a file that cannot be
+      // written) is still told with its line, as a line that cannot be played.
+      err_ << name << ":" << number << ": " << e.what() << "\n";
+      if (!interactive) return 2;
+      status = 2;
     }
   }
   return status;

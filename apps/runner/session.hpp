@@ -63,6 +63,8 @@ class Session {
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
+  // Whether the shell has started this app (GameInit runs once per process).
+  bool app_started = false;
 
   static std::map<std::string, Command>& Commands();
 

@@ -1,5 +1,6 @@
 #include "core/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,8 +20,12 @@ std::string NumberText(double value) {
 std::string TimeSecMsecStr(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return "0.0";
   // The small bias keeps values like 2.3 from truncating to 2.2 through binary rounding.
-  const auto tenths = static_cast<long long>(std::floor(seconds * 10.0 + 1e-9));
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  const double tenths = std::floor(seconds * 10.0 + 1e-9);
+  const double whole = std::floor(tenths / 10.0);
+  const double digit = std::clamp(tenths - whole * 10.0, 0.0, 9.0);
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+  return std::string(buf, res.ptr) + "." + static_cast<char>('0' + static_cast<int>(digit));
 }
 
 std::string Vector3::Print() const {

@@ -95,6 +95,14 @@ void RecordingCamera::FreezeCamera(bool frozen) {
 HeadlessBridge::HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed)
     : save_file_(std::move(save_dir)), generator_(seed) {}
 
+void HeadlessBridge::Connect(platform::GameExports* exports) {
+  exports_ = exports;
+  if (exports_ != nullptr)
+    save_file_.SetChecker(&CheckWithExports, exports_);
+  else
+    save_file_.SetChecker(nullptr, nullptr);
+}
+
 void HeadlessBridge::Problem(std::string text) {
   record_.Add("problem " + text);
   problems_.push_back(std::move(text));
@@ -106,7 +114,8 @@ void HeadlessBridge::Save() {
   platform::SaveTable table;
   exports_->Save(table);
   try {
-    save_file_.Write(table);
+    for (const std::string& key : save_file_.Write(table))
+      Problem("save: " + key + " is not a finite number and was not stored");
   } catch (const std::exception& e) {
     Problem(std::string("save not written: ") + e.what());
   }
@@ -118,8 +127,20 @@ void HeadlessBridge::Load() {
   SaveFile::ReadResult result = save_file_.Read(&CheckWithExports, exports_);
   for (auto& problem : result.problems)
     Problem("damaged save: " + problem);
-  if (!result.table) return;
-  if (result.from_backup) record_.Add("loaded the backup " + save_file_.BackupPath().string());
+  if (!result.table) {
+    // The damaged files stay where they are until the next save sets them aside.
+    if (!result.problems.empty())
+      problems_.push_back(
+          "no save could be loaded: the game starts afresh, the damaged files "
+          "are kept");
+    return;
+  }
+  if (result.from_unfinished_write)
+    record_.Add("loaded the unfinished save " + save_file_.MainPath().string() + ".tmp");
+  if (result.from_backup) {
+    record_.Add("loaded the backup " + save_file_.BackupPath().string());
+    problems_.push_back("loaded the backup " + save_file_.BackupPath().string() + " instead");
+  }
   exports_->Load(*result.table);
 }
 
@@ -218,7 +239,9 @@ void HeadlessBridge::RequestFestivalInfoByValtorn(std::string_view race_key) {
   record_.Add("RequestFestivalInfoByValtorn " + std::string(race_key));
 }
 void HeadlessBridge::UploadRaceScoreByValtorn(const platform::NetValue& score) {
-  record_.Add("UploadRaceScoreByValtorn " + score.dump());
+  // Texts in the record (a player's name) may come from outside: never fail on broken UTF-8.
+  record_.Add("UploadRaceScoreByValtorn " +
+              score.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 void HeadlessBridge::UploadFestivalByValtorn(int prize_slot, std::string_view race_key,
                                              std::string_view text) {

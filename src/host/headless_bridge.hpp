@@ -70,7 +70,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   HeadlessBridge(std::filesystem::path save_dir, unsigned long long seed);
 
   // The logic's entry points; set by whoever wires the game to the host.
-  void Connect(platform::GameExports* exports) { exports_ = exports; }
+  void Connect(platform::GameExports* exports);
 
   // Answers the shell gives between frames, never inside the request.
   void DeliverAnswers();

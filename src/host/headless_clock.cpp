@@ -1,5 +1,6 @@
 #include "host/headless_clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -43,6 +44,10 @@ int HeadlessClock::OffsetAt(double epoch) const {
 }
 
 platform::LocalTime HeadlessClock::Local(double epoch) const {
+  // Stored times come from save files; one far outside any calendar must not overflow it.
+  constexpr double kLimit = 1e13;
+  if (std::isnan(epoch)) epoch = 0;
+  epoch = std::clamp(epoch, -kLimit, kLimit);
   const double local = std::floor(epoch) + OffsetAt(epoch);
   const auto days = static_cast<long long>(std::floor(local / 86400.0));
   const auto secs = static_cast<long long>(local - static_cast<double>(days) * 86400.0);

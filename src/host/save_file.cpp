@@ -20,9 +20,11 @@ SaveFile::SaveFile(fs::path dir)
       backup_(dir_ / "save.json.bak"),
       temp_(dir_ / "save.json.tmp") {}
 
-bool SaveFile::Exists() const { return fs::exists(main_) || fs::exists(backup_); }
+bool SaveFile::Exists() const {
+  return fs::exists(main_) || fs::exists(backup_);
+}
 
-std::string SaveFile::Encode(const platform::SaveTable& table) {
+std::string SaveFile::Encode(const platform::SaveTable& table, std::vector<std::string>* refused) {
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : table.Values()) {
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -30,6 +32,11 @@ std::string SaveFile::Encode(const platform::SaveTable& table) {
       continue;
     }
     const double n = std::get<double>(value);
+    // JSON would write null, and the whole file would no longer load.
+    if (!std::isfinite(n)) {
+      if (refused != nullptr) refused->push_back(key);
+      continue;
+    }
     if (n == std::floor(n) && std::fabs(n) < 9e15)
       out[key] = static_cast<long long>(n);
     else
@@ -83,13 +90,29 @@ std::optional<platform::SaveTable> SaveFile::ReadOne(const fs::path& path, Check
 
 SaveFile::ReadResult SaveFile::Read(Checker checker, const void* context) {
   ReadResult result;
+  checker_ = checker;
+  context_ = context;
   main_damaged_ = false;
+  main_sound_ = false;
+  backup_damaged_ = false;
   if (fs::exists(main_)) {
     std::string problem;
     result.table = ReadOne(main_, checker, context, problem);
-    if (result.table) return result;
+    if (result.table) {
+      main_sound_ = true;
+      return result;
+    }
     main_damaged_ = true;
     result.problems.push_back(problem);
+  } else if (fs::exists(temp_)) {
+    // A write that stopped between its two renames: the temporary file was complete and
+    // flushed before the first, so it is the newest save when it parses.
+    std::string problem;
+    result.table = ReadOne(temp_, checker, context, problem);
+    if (result.table) {
+      result.from_unfinished_write = true;
+      return result;
+    }
   }
   if (fs::exists(backup_)) {
     std::string problem;
@@ -98,26 +121,38 @@ SaveFile::ReadResult SaveFile::Read(Checker checker, const void* context) {
       result.from_backup = true;
       return result;
     }
+    backup_damaged_ = true;
     result.problems.push_back(problem);
   }
   return result;
 }
 
-void SaveFile::SetAsideDamaged() {
+void SaveFile::SetAsideDamaged(const fs::path& path) {
   // Keep the damaged file for inspection under a name no later write touches.
   for (int n = 1;; ++n) {
-    fs::path aside = dir_ / ("save.json.damaged" + std::to_string(n));
+    fs::path aside = path;
+    aside += ".damaged" + std::to_string(n);
     if (!fs::exists(aside)) {
-      fs::rename(main_, aside);
-      break;
+      fs::rename(path, aside);
+      return;
     }
   }
-  main_damaged_ = false;
 }
 
-void SaveFile::Write(const platform::SaveTable& table) {
+bool SaveFile::MainIsSound() {
+  if (main_sound_) return true;
+  if (main_damaged_) return false;
+  // A save before any load: the file on disk was never looked at, so look now.
+  std::string problem;
+  main_sound_ = ReadOne(main_, checker_, context_, problem).has_value();
+  main_damaged_ = !main_sound_;
+  return main_sound_;
+}
+
+std::vector<std::string> SaveFile::Write(const platform::SaveTable& table) {
   fs::create_directories(dir_);
-  const std::string bytes = Encode(table);
+  std::vector<std::string> refused;
+  const std::string bytes = Encode(table, &refused);
   const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(temp_.string() + ": cannot be written");
   std::size_t done = 0;
@@ -137,12 +172,18 @@ void SaveFile::Write(const platform::SaveTable& table) {
     throw std::runtime_error(temp_.string() + ": write stopped before the rename");
   }
   if (fs::exists(main_)) {
-    if (main_damaged_)
-      SetAsideDamaged();
-    else
+    if (MainIsSound()) {
+      if (backup_damaged_ && fs::exists(backup_)) SetAsideDamaged(backup_);
       fs::rename(main_, backup_);
+      backup_damaged_ = false;
+    } else {
+      SetAsideDamaged(main_);
+    }
   }
   fs::rename(temp_, main_);
+  main_damaged_ = false;
+  main_sound_ = true;
+  return refused;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/format.hpp"
 #include "platform/bridge.hpp"
 
 namespace analytics {
@@ -68,6 +69,27 @@ inline std::string RaceTimeEvent(int main, int secondary) {
 // "car_upgrade" detail: car id, the stat ("hp", "speed", "acc", "ctrl"), the new level.
 inline std::string CarUpgrade(int car, const char* stat, int level) {
   return std::to_string(car) + "_" + stat + "_" + std::to_string(level);
+}
+
+// The same by upgrade kind 1..4 (hit points, top speed, acceleration, handling).
+inline std::string CarUpgradeKind(int car, int kind, int level) {
+  static constexpr const char* kStats[] = {"hp", "speed", "acc", "ctrl"};
+  return CarUpgrade(car, kind >= 1 && kind <= 4 ? kStats[kind - 1] : "unknown", level);
+}
+
+// "ui_click_level" detail: "level_<main>".
+inline std::string MainLevelKey(int main) {
+  return "level_" + std::to_string(main);
+}
+
+// "role_upgrade" detail: "<role id>_<new level>".
+inline std::string RoleUpgrade(int role, int level) {
+  return std::to_string(role) + "_" + std::to_string(level);
+}
+
+// The race time of a first-map race, as the HUD shows it.
+inline std::string RaceTime(double seconds) {
+  return core::NumberText(seconds);
 }
 
 inline void RaceBegin(platform::Bridge& bridge, int main, int secondary) {

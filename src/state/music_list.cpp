@@ -17,12 +17,13 @@ void MusicList::Load(const platform::SaveTable& t) {
 }
 
 void MusicList::PlayMusic(std::string_view path, int loop) {
-  if (!m_musicstart || m_onmusic <= 0) return;
+  // A track without a file plays nothing and never reaches the shell.
+  if (!m_musicstart || m_onmusic <= 0 || path.empty()) return;
   game_.bridge.PlayMusic(path, loop != 0);
 }
 
 platform::SoundHandle MusicList::PlaySound(std::string_view path, int loop) {
-  if (!m_musicstart || m_onsound <= 0) return kNotPlayed;
+  if (!m_musicstart || m_onsound <= 0 || path.empty()) return kNotPlayed;
   return game_.bridge.PlaySound(path, loop != 0);
 }
 
@@ -37,7 +38,7 @@ platform::SoundHandle MusicList::PlaySoundKey(std::string_view key, int loop) {
 
 platform::SoundHandle MusicList::PlayVoice(std::string_view role_key, std::string_view line) {
   auto path = game_.tables.sounds.Voice(role_key, line);
-  return path && !path->empty() ? PlaySound(*path, 0) : kNotPlayed;
+  return path ? PlaySound(*path, 0) : kNotPlayed;
 }
 
 void MusicList::StopMusic() {

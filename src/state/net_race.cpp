@@ -28,8 +28,9 @@ void OnlineClaims::Load(const platform::SaveTable& t) {
   for (std::size_t i = 0; i < racename.size(); ++i) {
     auto key = t.GetText(Key("racename", static_cast<long long>(i + 1)));
     if (!key) key = racename[i];
-    if (!core::IsValidUtf8(*key)) {
-      log_.Print("save: race key " + std::to_string(i + 1) + " is not valid UTF-8, dropped");
+    if (!core::IsValidUtf8(*key) || key->size() > kMaxKeyLength) {
+      log_.Print("save: race key " + std::to_string(i + 1) +
+                 " is not valid UTF-8 or too long, dropped");
       continue;
     }
     loaded.push_back(std::move(*key));
@@ -44,6 +45,10 @@ bool OnlineClaims::HoldRace(std::string_view key) const {
 bool OnlineClaims::AddRace(std::string_view key) {
   if (!core::IsValidUtf8(key)) {
     log_.Print("race key refused: not valid UTF-8");
+    return false;
+  }
+  if (key.size() > kMaxKeyLength) {
+    log_.Print("race key refused: too long");
     return false;
   }
   if (HoldRace(key)) return true;

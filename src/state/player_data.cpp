@@ -170,8 +170,10 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   }
   LoadList(in, "lock_normal", m_levellocks_normal);
   LoadList(in, "lock_cup", m_levellocks_cup);
-  in.ReadIndex("roleid", m_roleid, 1, data::kRoleCount, 1);
-  game_.race_manager.m_playerroleid = m_roleid;
+  if (in.Table().GetNumber("roleid")) {
+    in.ReadIndex("roleid", m_roleid, 1, data::kRoleCount, 1);
+    game_.race_manager.m_playerroleid = m_roleid;
+  }
   in.Read("opentime", m_opentime);
   in.Read("beforetime", m_beforetime);
   in.Read("gravity", m_gravityctrl);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game.hpp"
+#include "state/save_reader.hpp"
 
 namespace state {
 
@@ -22,7 +23,8 @@ void DailyTasks::Load(const platform::SaveTable& t) {
     const auto id = t.GetNumber(Key("id_", n));
     if (!id || *id == 0) continue;
     const auto progress = t.GetNumber(Key("task_", n));
-    if (*id != std::floor(*id) || *id < 1 || *id > kTasks || !progress) {
+    if (*id != std::floor(*id) || *id < 1 || *id > kTasks || !progress ||
+        !SaveReader::Fits<int>(*progress)) {
       game_.log.Print("save: task slot " + std::to_string(n) + " skipped");
       m_taskids[static_cast<std::size_t>(n - 1)] = 0;
       continue;

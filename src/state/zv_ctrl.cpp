@@ -4,6 +4,7 @@
 
 #include "core/log.hpp"
 #include "core/string_list.hpp"
+#include "data/shop_data.hpp"
 
 namespace state {
 
@@ -52,8 +53,12 @@ GiftIndexes GetZVGiftsList(GiftList* list) {
   GiftIndexes out;
   out.source = list;
   if (list == nullptr) return out;
-  for (std::size_t i = 1; i < list->numbers.size(); ++i)
-    out.indexes.push_back(list->numbers[i]);
+  // The lists come from the shell: a number that is no gift index ends the list too.
+  for (std::size_t i = 1; i < list->numbers.size(); ++i) {
+    const int index = list->numbers[i];
+    if (index < 1 || index > data::ShopRow::kGiftCount) break;
+    out.indexes.push_back(index);
+  }
   return out;
 }
 

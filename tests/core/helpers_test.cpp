@@ -21,7 +21,8 @@ std::map<int, int> Sweep(int min, int max, int steps) {
 TEST(RandomInt, EndsAreHalfAsLikely) {
   auto c = Sweep(0, 10, 100000);
   ASSERT_EQ(c.size(), 11u);
-  for (int v = 1; v <= 9; ++v) EXPECT_EQ(c[v], 10000) << v;
+  for (int v = 1; v <= 9; ++v)
+    EXPECT_EQ(c[v], 10000) << v;
   EXPECT_EQ(c[0], 5000);
   EXPECT_EQ(c[10], 5000);
 
@@ -35,7 +36,8 @@ TEST(RandomInt, EndsAreHalfAsLikely) {
 }
 
 TEST(RandomInt, EqualBoundsAndTheLastDraw) {
-  for (double r : {0.0, 0.5, 0.999999}) EXPECT_EQ(core::RandomInt(r, 5, 5), 5);
+  for (double r : {0.0, 0.5, 0.999999})
+    EXPECT_EQ(core::RandomInt(r, 5, 5), 5);
   EXPECT_EQ(core::RandomInt(0.9999999, 1, 10), 10);
   EXPECT_DOUBLE_EQ(core::RandomFloat(0.5, 2, 4), 3);
 }
@@ -65,10 +67,11 @@ TEST(StringList, PartsOfText) {
     std::optional<std::string> part;
   };
   const Case cases[] = {
-      {"1_5_6", 2, "5"}, {"1__6", 2, ""}, {"1_5", 3, std::nullopt}, {"1_5_6", 1, "1"},
-      {"1_5_6", 3, "6"}, {"abc", 1, "abc"},
+      {"1_5_6", 2, "5"}, {"1__6", 2, ""},   {"1_5", 3, std::nullopt},
+      {"1_5_6", 1, "1"}, {"1_5_6", 3, "6"}, {"abc", 1, "abc"},
   };
-  for (const auto& c : cases) EXPECT_EQ(s.GetStringData(c.text, c.n), c.part) << c.text << c.n;
+  for (const auto& c : cases)
+    EXPECT_EQ(s.GetStringData(c.text, c.n), c.part) << c.text << c.n;
   EXPECT_EQ(s.GetStringData(125.0, 1), "125");
   EXPECT_EQ(core::StringList::GetStringPartCount("1_5_6"), 3);
   EXPECT_EQ(core::StringList::GetStringPartCount("1 5", ' '), 2);
@@ -96,10 +99,20 @@ TEST(StringList, ArrayAppendsToTheGivenList) {
 
 TEST(Format, TimeSecMsecStr) {
   const std::pair<double, const char*> cases[] = {
-      {2.39, "2.3"}, {5, "5.0"}, {-1, "0.0"}, {0, "0.0"}, {2.3, "2.3"}, {0.09, "0.0"},
-      {59.99, "59.9"}, {std::numeric_limits<double>::quiet_NaN(), "0.0"},
+      {2.39, "2.3"},
+      {5, "5.0"},
+      {-1, "0.0"},
+      {0, "0.0"},
+      {2.3, "2.3"},
+      {0.09, "0.0"},
+      {59.99, "59.9"},
+      {std::numeric_limits<double>::quiet_NaN(), "0.0"},
+      {std::numeric_limits<double>::infinity(), "0.0"},
+      {123456.78, "123456.7"},
+      {1e12 + 0.25, "1000000000000.2"},
   };
-  for (auto [secs, text] : cases) EXPECT_EQ(core::TimeSecMsecStr(secs), text) << secs;
+  for (auto [secs, text] : cases)
+    EXPECT_EQ(core::TimeSecMsecStr(secs), text) << secs;
 }
 
 TEST(Format, ShortestNumbers) {

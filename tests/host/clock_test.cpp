@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "host/headless_clock.hpp"
 
 namespace {
@@ -28,6 +30,17 @@ TEST(HeadlessClock, DaylightSavingShortensTheDay) {
   EXPECT_EQ(after - before, 23 * 3600.0);
   EXPECT_EQ(clock.Local(change).hour, 3);
   EXPECT_EQ(clock.LocalMidnight(change + 3600), before);
+}
+
+// Stored times come from save files: any number must give some day, never a fault.
+TEST(HeadlessClock, TimesFarOutsideTheCalendarStillGiveADay) {
+  host::HeadlessClock clock(1798273800.0, 3600);
+  const double today = clock.LocalMidnight(clock.Now());
+  for (double far : {-1e300, -1e15, -std::numeric_limits<double>::infinity()})
+    EXPECT_LT(clock.LocalMidnight(far), today) << far;
+  for (double far : {1e300, 1e15, std::numeric_limits<double>::infinity()})
+    EXPECT_GT(clock.LocalMidnight(far), today) << far;
+  EXPECT_EQ(clock.Local(std::numeric_limits<double>::quiet_NaN()).year, 1970);
 }
 
 TEST(HeadlessClock, CivilDaysRoundTrip) {

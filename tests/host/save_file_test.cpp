@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "host/save_file.hpp"
 #include "support/temp_dir.hpp"
@@ -94,6 +95,80 @@ TEST(SaveFile, WhenNeitherParsesTheDamagedFileIsKept) {
   file.Write(Sample(3));
   EXPECT_EQ(ReadText(dir.path() / "save.json.damaged1"), "{broken");
   EXPECT_EQ(SaveFile::Decode(ReadText(file.MainPath())), Sample(3));
+}
+
+TEST(SaveFile, ADamagedBackupIsKeptWhenAGoodSaveReplacesIt) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  WriteText(file.MainPath(), "{broken");
+  WriteText(file.BackupPath(), "{also broken");
+  EXPECT_FALSE(file.Read().table.has_value());
+  file.Write(Sample(3));
+  file.Write(Sample(4));
+  EXPECT_EQ(ReadText(dir.path() / "save.json.damaged1"), "{broken");
+  EXPECT_EQ(ReadText(dir.path() / "save.json.bak.damaged1"), "{also broken");
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.BackupPath())), Sample(3));
+  EXPECT_EQ(*file.Read().table, Sample(4));
+}
+
+// A new process that saves before it loads must not make a damaged file its backup.
+TEST(SaveFile, ASaveBeforeAnyLoadKeepsTheGoodBackup) {
+  testing_support::TempDir dir;
+  {
+    SaveFile first(dir.path());
+    first.Write(Sample(1));
+    first.Write(Sample(2));
+  }
+  WriteText(dir.path() / "save.json", R"({"gold": 2)");
+  SaveFile file(dir.path());
+  file.Write(Sample(3));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.BackupPath())), Sample(1));
+  EXPECT_EQ(ReadText(dir.path() / "save.json.damaged1"), R"({"gold": 2)");
+  EXPECT_EQ(*file.Read().table, Sample(3));
+  // A file that parses but fails the game's check is no backup either.
+  auto reject_text_gold = [](const SaveTable& t, const void*) -> std::optional<std::string> {
+    if (t.GetText("gold")) return std::string("key gold holds a text");
+    return std::nullopt;
+  };
+  WriteText(file.MainPath(), R"({"gold": "lots"})");
+  SaveFile checked(dir.path());
+  checked.SetChecker(reject_text_gold, nullptr);
+  checked.Write(Sample(4));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.BackupPath())), Sample(1));
+  EXPECT_EQ(ReadText(dir.path() / "save.json.damaged2"), R"({"gold": "lots"})");
+}
+
+TEST(SaveFile, NumbersThatAreNotFiniteAreLeftOutAndNamed) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  SaveTable t = Sample(5);
+  t.SetNumber("music", std::numeric_limits<double>::quiet_NaN());
+  t.SetNumber("time", std::numeric_limits<double>::infinity());
+  EXPECT_EQ(file.Write(t), (std::vector<std::string>{"music", "time"}));
+  auto result = file.Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_EQ(*result.table, Sample(5));
+}
+
+// Cut short between its renames: the previous save is the backup, the new one the
+// temporary file, and no main file. The complete temporary file is the newest save.
+TEST(SaveFile, AWriteCutBetweenItsRenamesLoadsTheNewSave) {
+  testing_support::TempDir dir;
+  SaveFile file(dir.path());
+  file.Write(Sample(1));
+  file.Write(Sample(2));
+  std::filesystem::rename(file.MainPath(), file.BackupPath());
+  WriteText(dir.path() / "save.json.tmp", SaveFile::Encode(Sample(3)));
+  auto result = SaveFile(dir.path()).Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_TRUE(result.from_unfinished_write);
+  EXPECT_EQ(*result.table, Sample(3));
+  // A temporary file cut short itself is passed over for the backup.
+  WriteText(dir.path() / "save.json.tmp", R"({"gold": )");
+  result = SaveFile(dir.path()).Read();
+  ASSERT_TRUE(result.table.has_value());
+  EXPECT_TRUE(result.from_backup);
+  EXPECT_EQ(*result.table, Sample(2));
 }
 
 TEST(SaveFile, AnInterruptedWriteLeavesThePreviousSave) {

@@ -56,6 +56,17 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"refuse -2\n", "test.kart:1: N must be -1 or more"},
       {"race level_1_1 car\n", "test.kart:1: usage: race LEVEL_KEY"},
       {"race level_1_1 role 99\n", "test.kart:1: cannot race: no racer 99 or car 1 for the player"},
+      {"clock 2026-02-29 12:00:00\n", "test.kart:1: no such date"},
+      {"start\nstart\n", "test.kart:2: the app has started already"},
+      {"wait 1e12\n", "test.kart:1: too many frames"},
+      {"shell console\n", "test.kart:1: usage: shell console CMD [NUMBER]"},
+      {"shell console gold lots\n", "test.kart:1: the number must be a number"},
+      {"shell zvctrl 1_2 5 0\n", "test.kart:1: usage: shell zvctrl"},
+      {"shell phone 1 - maybe\n", "test.kart:1: usage: shell phone"},
+      {"shell fly\n", "test.kart:1: unknown shell call \"fly\""},
+      {"expect requests 107 x\n", "test.kart:1: a request code must be a whole number"},
+      {"expect analytics\n", "test.kart:1: usage: expect analytics TEXT"},
+      {"open ../secret\n", "test.kart:1: page \"../secret\" has no layout"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
@@ -71,6 +82,37 @@ TEST(Scenario, AFailedExpectShowsBothValuesWithStatusOne) {
       << run.err;
   const PlayResult record = Play("save\nexpect record IAPBuy 3\n");
   EXPECT_EQ(record.status, 1);
+}
+
+TEST(Scenario, RequestsAnalyticsAndAudioAreExpectedByKind) {
+  const PlayResult run = Play(
+      "start\nexpect requests 107 105 100\nexpect audio SetSoundVolume 0.8\n"
+      "expect requests 107 100\n");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("test.kart:4: requests: expected [107 100], got [107 105 100]"),
+            std::string::npos)
+      << run.err;
+  const PlayResult analytics = Play("expect analytics race_begin\n");
+  EXPECT_EQ(analytics.status, 1);
+  EXPECT_NE(analytics.err.find("analytics: no call holds \"race_begin\""), std::string::npos);
+}
+
+// A restart of a started app starts it again before the save loads; start-up never
+// runs over a loaded save, and the phone keeps its channel.
+TEST(Scenario, AReloadStartsAStartedAppBeforeItLoads) {
+  testing_support::TempDir dir;
+  const PlayResult run = Play(
+      "channel wp8\nstart\nshell console gold 200\nreload\n"
+      "expect requests 107 105 100\nexpect page lqlogo open\nexpect save gold = 350\n",
+      dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const PlayResult again = Play("start\nreload\nstart\n");
+  EXPECT_EQ(again.status, 2);
+  EXPECT_NE(again.err.find("test.kart:3: the app has started already"), std::string::npos);
+  const PlayResult late = Play("reload\nstart\n", dir.path());
+  EXPECT_EQ(late.status, 2);
+  EXPECT_NE(late.err.find("test.kart:2: start comes before the save is loaded"), std::string::npos)
+      << late.err;
 }
 
 TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
@@ -91,6 +133,17 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("damaged save:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("save.json"), std::string::npos);
+  EXPECT_NE(run.err.find("loaded the backup"), std::string::npos) << run.err;
+
+  // Neither file parses: the game starts afresh, and a save keeps both damaged files.
+  std::ofstream(dir.path() / "save.json", std::ios::trunc) << "{\"gold\": 1";
+  std::ofstream(dir.path() / "save.json.bak", std::ios::trunc) << "";
+  const PlayResult fresh = Play("reload\nexpect save gold = 150\nsave\nsave\n", dir.path());
+  EXPECT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_NE(fresh.err.find("the file is empty"), std::string::npos) << fresh.err;
+  EXPECT_NE(fresh.err.find("no save could be loaded"), std::string::npos) << fresh.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.damaged1"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.bak.damaged1"));
 }
 
 }  // namespace

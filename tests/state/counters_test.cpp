@@ -72,6 +72,15 @@ TEST(SavedLists, OversizedCountsAreRefused) {
   EXPECT_TRUE(f.game().NetRace.racename.empty());
   EXPECT_TRUE(f.game().log.Contains("festszie out of range"));
   EXPECT_TRUE(f.game().log.Contains("racesize out of range"));
+
+  // Keys from a damaged file that are broken or too long are dropped; the others stay.
+  platform::SaveTable keys;
+  keys.SetNumber("racesize", 3);
+  keys.SetText("racename1", "ok-1");
+  keys.SetText("racename2", std::string(300, 'x'));
+  keys.SetText("racename3", std::string("\xC3", 1));
+  f.game().NetRace.Load(keys);
+  EXPECT_EQ(f.game().NetRace.racename, (std::vector<std::string>{"ok-1"}));
 }
 
 TEST(NetRace, AddRaceHoldsOnceAndRefusesBrokenText) {
@@ -84,7 +93,10 @@ TEST(NetRace, AddRaceHoldsOnceAndRefusesBrokenText) {
   EXPECT_FALSE(n.HoldRace("r2"));
   EXPECT_FALSE(n.AddRace(std::string("bad\xC3", 4)));
   EXPECT_FALSE(n.AddRace("\xED\xA0\x80"));  // a surrogate
-  EXPECT_EQ(n.racename.size(), 1u);
+  EXPECT_FALSE(n.AddRace(std::string(state::OnlineClaims::kMaxKeyLength + 1, 'k')));
+  EXPECT_TRUE(n.AddRace(std::string(state::OnlineClaims::kMaxKeyLength, 'k')));
+  EXPECT_EQ(n.racename.size(), 2u);
+  n.racename.pop_back();
   platform::SaveTable t;
   n.Save(t);
   EXPECT_EQ(t.GetNumber("racesize"), 1);

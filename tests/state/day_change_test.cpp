@@ -99,6 +99,44 @@ TEST(DayChange, TheShortDayOfSummerTimeIsANewDay) {
   EXPECT_TRUE(f.game().playerdata.m_openreg);
 }
 
+// The tickets of a new day are set from the VIP row, whatever was left the day before.
+TEST(DayChange, ANewDaySetsTheTicketsOfTheVipLevel) {
+  for (int vip = 0; vip <= 5; ++vip) {
+    for (const char* channel : {"android_zevo", "ios_zevo", "android_xiaomi"}) {
+      GameFixture f;
+      f.bridge().SetShellChannel(channel);
+      const data::VipRow& row = f.game().VipRow();
+      platform::SaveTable t = Stored(Today(f) - kDay, 0);
+      t.SetNumber("vip", vip);
+      t.SetNumber("netrace_count", 7);
+      t.SetNumber("festrace_count", 0);
+      f.game().Load(t);
+      const auto& p = f.game().playerdata;
+      EXPECT_EQ(p.m_netrace_count, row.base_online_tickets + row.Level(vip).net_online)
+          << channel << " vip " << vip;
+      EXPECT_EQ(p.m_festrace_count, row.base_festival_tickets + row.Level(vip).net_festival)
+          << channel << " vip " << vip;
+      EXPECT_EQ(p.m_netrace_count, 1 + vip) << channel;  // the rows as shipped
+    }
+  }
+}
+
+TEST(DayChange, SignInOpensOnANewCalendarDay) {
+  struct Case {
+    double opentime_days_ago;  // 0 = claimed today, -1 = never
+    bool open;
+  };
+  const Case cases[] = {{0, false}, {1, true}, {5, true}, {-1, true}};
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.clock().Set(Today(f) + 1800);  // 00:30
+    const double opentime = c.opentime_days_ago < 0 ? 0 : Today(f) - c.opentime_days_ago * kDay;
+    f.game().Load(Stored(Today(f), opentime));
+    EXPECT_EQ(f.game().playerdata.m_openreg, c.open) << c.opentime_days_ago;
+    EXPECT_EQ(f.game().playerdata.m_nowtime, Today(f));
+  }
+}
+
 TEST(DayChange, TheChallengeRestartsAfterDaySeven) {
   GameFixture f;
   platform::SaveTable t = Stored(Today(f) - 3 * kDay, 0);

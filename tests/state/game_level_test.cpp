@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "support/game_fixture.hpp"
 
 namespace {
@@ -35,6 +38,31 @@ TEST(GameLevel, StarsClearAndCups) {
   EXPECT_EQ(gl.GetStars(&counters), 15);
   EXPECT_EQ(counters[3], 2);
   EXPECT_EQ(gl.GetOverLevelNum(), 7);
+}
+
+// Item races, eliminations and duels with stars are counted apart; mode 2 nowhere.
+TEST(GameLevel, StarCountersByRaceMode) {
+  testing_support::GameFixture f;
+  auto& g = f.game();
+  std::map<int, std::pair<int, int>> first_of_mode;
+  for (const auto& [main, list] : g.GameLevel.records)
+    for (int s = 1; s <= static_cast<int>(list.size()); ++s)
+      first_of_mode.try_emplace(g.tables.LevelMode(main, s), main, s);
+  for (int mode : {1, 2, 3, 4}) {
+    ASSERT_TRUE(first_of_mode.count(mode)) << "no level of mode " << mode;
+    const auto [main, s] = first_of_mode[mode];
+    g.GameLevel.Find(main, s)->star = 1;
+  }
+  state::LevelProgress::Counters counters{};
+  EXPECT_EQ(g.GameLevel.GetStars(&counters), 4);
+  const int cup_round_3 =
+      static_cast<int>(std::count_if(first_of_mode.begin(), first_of_mode.end(), [](const auto& e) {
+        return e.second.first >= 100 && e.second.second == 3;
+      }));
+  EXPECT_EQ(counters, (state::LevelProgress::Counters{1, 1, 1, cup_round_3}));
+  const auto [stars, unlock] = g.GameLevel.GetLevelAllStar(2);
+  EXPECT_EQ(stars, 21);
+  EXPECT_EQ(unlock, g.tables.LevelUnlockCount(2));
 }
 
 TEST(GameLevel, ARecordWithoutItsStarKeyIsNotLoaded) {

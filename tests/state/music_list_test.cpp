@@ -30,6 +30,21 @@ TEST(MusicList, VolumesGateMusicAndEffectsApart) {
   EXPECT_TRUE(f.bridge().record().Contains("StopSound 3"));
 }
 
+TEST(MusicList, AMissingOrEmptyFileNeverReachesTheShell) {
+  GameFixture f;
+  auto& m = f.game().musiclist;
+  m.m_musicstart = true;
+  EXPECT_EQ(m.PlaySound(""), state::MusicList::kNotPlayed);
+  m.PlayMusic("", -1);
+  EXPECT_EQ(m.PlaySoundKey("no_such_key"), state::MusicList::kNotPlayed);
+  m.PlayMusicKey("no_such_key", -1);
+  EXPECT_EQ(m.PlayVoice("vuq", "t"), state::MusicList::kNotPlayed);  // the empty transform call
+  EXPECT_EQ(m.PlayVoice("nobody", "t"), state::MusicList::kNotPlayed);
+  EXPECT_FALSE(f.bridge().record().Contains("Play"));
+  m.StopSound(state::MusicList::kNotPlayed);  // what a caller holds when nothing played
+  EXPECT_TRUE(f.bridge().record().Contains("StopSound -1"));
+}
+
 TEST(MusicList, SoundEnableSetsBothVolumesAndSavesOnlyAfterALoad) {
   GameFixture f;
   auto& m = f.game().musiclist;

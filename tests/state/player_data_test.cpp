@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <map>
 
 #include "host/save_file.hpp"
 #include "support/game_fixture.hpp"
@@ -146,6 +148,31 @@ TEST(PlayerData, SaveKeysKeepTheirStoredSpellings) {
   EXPECT_FALSE(t.Has("car15"));
 }
 
+// In a flat table a key written twice loses the first value: no object may share a key.
+TEST(PlayerData, NoTwoObjectsWriteTheSameKey) {
+  GameFixture f;
+  Fill(f.game());
+  platform::SaveTable all;
+  f.game().Save(all);
+  std::size_t object_keys = 0;
+  std::map<std::string, int> owner;
+  const auto objects = f.game().SaveOrder();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    platform::SaveTable own;
+    objects[i]->Save(own);
+    object_keys += own.Size();
+    for (const auto& [key, value] : own.Values()) {
+      EXPECT_FALSE(owner.count(key)) << key << " written by objects " << owner[key] << " and " << i;
+      owner[key] = static_cast<int>(i);
+    }
+  }
+  // playerdata's own keys: 12 amounts and times, 20 gift codes, 6 tutorials, 2 per car,
+  // 6 + 6 locks, 5 racers, the gift flags, 6 cup rounds, 6 map prizes, 6 last keys.
+  const std::size_t own =
+      12 + 20 + 6 + 2 * 14 + 12 + 5 + f.game().playerdata.m_gift_data.size() + 6 + 6 + 6;
+  EXPECT_EQ(all.Size(), own + object_keys);
+}
+
 TEST(PlayerData, LoadTakesOnlyWhatIsPresent) {
   GameFixture f;
   auto& g = f.game();
@@ -194,6 +221,54 @@ TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
   f.game().Load(t);
   EXPECT_EQ(f.game().playerdata.m_gold, -40);
   EXPECT_EQ(f.game().playerdata.m_crystal, 1000000);
+}
+
+// Numbers a field cannot hold (from a hand-edited or damaged file) keep the field as it was.
+TEST(PlayerData, NumbersPastAFieldsRangeKeepItsValue) {
+  GameFixture f;
+  auto& g = f.game();
+  platform::SaveTable t;
+  t.SetNumber("gold", 1e300);
+  t.SetNumber("crystal", -3e10);
+  t.SetNumber("opentime", std::numeric_limits<double>::infinity());
+  t.SetNumber("beforetime", -1e300);
+  t.SetNumber("items2", 5e9);
+  t.SetNumber("festszie", 1);
+  t.SetNumber("festcoin1", 1e40);
+  g.Load(t);
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+  EXPECT_EQ(g.playerdata.m_crystal, 0);
+  EXPECT_EQ(g.playerdata.m_opentime, 0);
+  EXPECT_EQ(g.Prop.Count(2), 0);
+  EXPECT_EQ(g.Festival.coins, (std::vector<int>{0}));
+  EXPECT_TRUE(g.log.Contains("gold cannot be held"));
+  // A far-off beforetime still reads as some earlier day.
+  EXPECT_EQ(g.playerdata.m_newday, 1);
+  EXPECT_EQ(g.playerdata.m_beforetime, kToday);
+
+  platform::SaveTable same_day;
+  same_day.SetNumber("beforetime", kToday);
+  same_day.SetNumber("id_1", 3);
+  same_day.SetNumber("task_1", 1e20);
+  g.Load(same_day);
+  EXPECT_TRUE(g.log.Contains("task slot 1 skipped"));
+  EXPECT_NE(g.Task.m_taskids[2], 0);  // the day's draw filled the slot
+}
+
+// The race manager's racer follows roleid only when the save holds it.
+TEST(PlayerData, AnAbsentRoleidLeavesTheRacersOfTheRace) {
+  GameFixture f;
+  auto& g = f.game();
+  g.playerdata.m_roleid = 3;  // chosen in the racer shop
+  g.race_manager.m_playerroleid = 2;
+  g.Load(platform::SaveTable{});
+  EXPECT_EQ(g.race_manager.m_playerroleid, 2);
+  EXPECT_EQ(g.playerdata.m_roleid, 3);
+  platform::SaveTable t;
+  t.SetNumber("roleid", 5);
+  g.Load(t);
+  EXPECT_EQ(g.race_manager.m_playerroleid, 5);
+  EXPECT_EQ(g.playerdata.m_roleid, 5);
 }
 
 TEST(PlayerData, ADamagedSaveFileIsReportedAndTheBackupLoads) {

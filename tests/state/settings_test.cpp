@@ -27,6 +27,13 @@ TEST(ZvCtrl, DefaultListsAndAPartialReplacement) {
   EXPECT_TRUE(state::GetZVGiftsList(g.ZvCtrl, 9).indexes.empty());
   g.SetZvCtrl("1_4_x_6", 5, 0, 0, 0);  // a number that is not one ends the list
   EXPECT_EQ(state::GetZVGiftsList(g.ZvCtrl.List(1)).indexes, (std::vector<int>{4}));
+  // Numbers that name no gift index, or that no number can hold, end the list as well.
+  g.SetZvCtrl("1_4_13_6 1_0_2 1_-3 1_99999999999_2 1_12", 5, 0, 0, 0);
+  EXPECT_EQ(state::GetZVGiftsList(g.ZvCtrl, 1).indexes, (std::vector<int>{4}));
+  EXPECT_TRUE(state::GetZVGiftsList(g.ZvCtrl, 2).indexes.empty());
+  EXPECT_TRUE(state::GetZVGiftsList(g.ZvCtrl, 3).indexes.empty());
+  EXPECT_TRUE(state::GetZVGiftsList(g.ZvCtrl, 4).indexes.empty());
+  EXPECT_EQ(state::GetZVGiftsList(g.ZvCtrl, 5).indexes, (std::vector<int>{12}));
 }
 
 TEST(Settings, SoundEnableHandsBothVolumesToTheShell) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/game_fixture.hpp"
 
 namespace {
@@ -48,10 +50,14 @@ TEST(GameInit, SizesTheListsAndTheShellAnswersBetweenFrames) {
   EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
   EXPECT_EQ(g.TiredData.m_tired, g.VipRow().Level(0).max_life);
   EXPECT_EQ(g.GameLevel.GetLevelNum(), 78);
-  // Running start-up again changes nothing in the tables it read.
-  const auto prices = g.tables.exl_role_data;
+  // A second start-up from the shell changes nothing: progress made since stays.
+  g.GameLevel.Find(1, 1)->star = 2;
+  g.Task.m_taskids = {1, 2, 3};
   g.GameInit();
   EXPECT_EQ(g.playerdata.m_gift_data.size(), g.ShopRow().gift_key.size());
+  EXPECT_EQ(g.GameLevel.Find(1, 1)->star, 2);
+  EXPECT_EQ(g.Task.m_taskids, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_TRUE(g.log.Contains("game already started"));
 }
 
 TEST(Vip, LevelFromPointsNeverGoesDown) {
@@ -72,6 +78,28 @@ TEST(Vip, LevelFromPointsNeverGoesDown) {
   EXPECT_EQ(p.m_vipexp, before + f.game().VipRow().Exp(1));
 }
 
+// Just below each threshold of the channel's row, and at it.
+TEST(Vip, LevelsOfEveryChannelFromItsThresholds) {
+  for (const char* channel : {"android_zevo", "ios_zevo", "android_xiaomi", "wp8"}) {
+    GameFixture probe;
+    probe.bridge().SetShellChannel(channel);
+    const auto prices = probe.game().VipRow().vip_price;
+    std::vector<std::pair<int, int>> points_level{{0, 0}, {1000000, 5}};
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+      points_level.emplace_back(prices[i] - 1, static_cast<int>(i));
+      points_level.emplace_back(prices[i], static_cast<int>(i + 1));
+    }
+    for (const auto& [points, level] : points_level) {
+      GameFixture f;
+      f.bridge().SetShellChannel(channel);
+      auto& p = f.game().playerdata;
+      p.m_vipexp = points;
+      EXPECT_EQ(p.ProcessVip(), level) << channel << " " << points;
+      EXPECT_EQ(p.m_vip, level) << channel << " " << points;
+    }
+  }
+}
+
 TEST(SetShopGiftNet, DigitsReplaceEntriesOfTheEndMenuList) {
   GameFixture f;
   auto& g = f.game();
@@ -86,6 +114,15 @@ TEST(SetShopGiftNet, DigitsReplaceEntriesOfTheEndMenuList) {
   expected[3] = 5;
   EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
   EXPECT_TRUE(g.log.Contains("giftid 2 3"));
+  // A digit that names no gift index of the row is refused; the others still apply.
+  f.bridge().promotions[{"android_zevo_", "netgift"}] = 99001;
+  g.SetShopGiftNet();
+  expected[3] = 1;
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
+  EXPECT_TRUE(g.log.Contains("giftid 1 refused: 99"));
+  f.bridge().promotions[{"android_zevo_", "netgift"}] = std::numeric_limits<double>::infinity();
+  g.SetShopGiftNet();
+  EXPECT_EQ(g.ShopRow().dialog.end_menu, expected);
 }
 
 TEST(OnConsole, GoldCrystalAndVideoRewards) {
@@ -108,17 +145,55 @@ TEST(OnConsole, GoldCrystalAndVideoRewards) {
   g.OnConsole("Video", 0);
   EXPECT_EQ(g.playerdata.m_crystal, 2);
   EXPECT_EQ(g.pop_get.m_kind, "crystal");
+  // The video paid; the same callback again pays nothing.
+  EXPECT_FALSE(g.VideoType.has_value());
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(g.playerdata.m_crystal, 2);
+  g.VideoType = "freeCrystal";
   f.bridge().QueueUniform(0.2);
   g.OnConsole("Video", 0);
   EXPECT_EQ(g.playerdata.m_gold, gold + 500);
 }
 
+TEST(OnConsole, ARevivingVideoActsOnlyWhileTheRevivePageIsOpen) {
+  GameFixture f;
+  auto& g = f.game();
+  int revived = 0;
+  g.on_revive_video = [&] { ++revived; };
+  g.VideoType = "revive";
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(revived, 0);
+  EXPECT_EQ(g.VideoType, "revive");
+  g.ui.OpenDialog("revive");
+  g.OnConsole("Video", 0);
+  g.OnConsole("Video", 0);
+  EXPECT_EQ(revived, 1);
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+}
+
+TEST(OnConsole, HostileAmountsChangeNothingOrStopAtTheLimit) {
+  GameFixture f;
+  auto& g = f.game();
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e12}) {
+    g.OnConsole("gold", bad);
+    g.OnConsole("crystal", bad);
+  }
+  EXPECT_EQ(g.playerdata.m_gold, 150);
+  EXPECT_EQ(g.playerdata.m_crystal, 0);
+  EXPECT_FALSE(f.bridge().record().Contains("Save"));
+  for (int i = 0; i < 3; ++i)
+    g.OnConsole("gold", 1e9);
+  EXPECT_EQ(g.playerdata.m_gold, std::numeric_limits<int>::max());
+}
+
 TEST(OnConsole, AboutNineInTenVideosPayGold) {
   GameFixture f;
   auto& g = f.game();
-  g.VideoType = "freeCrystal";
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 1000; ++i) {
+    g.VideoType = "freeCrystal";
     g.OnConsole("Video", 0);
+  }
   const int gold_videos = (g.playerdata.m_gold - 150) / 500;
   EXPECT_GT(gold_videos, 860);
   EXPECT_LT(gold_videos, 940);
@@ -127,9 +202,22 @@ TEST(OnConsole, AboutNineInTenVideosPayGold) {
 
 TEST(Game, CtrlByChannelReadsTheUiSystemsChannel) {
   GameFixture f;
+  using state::ChannelSwitch;
   f.bridge().SetShellChannel("ios_en");
-  EXPECT_TRUE(f.game().CtrlByChannel("ctrl_ad"));
-  EXPECT_FALSE(f.game().CtrlByChannel("ctrl_ad", "android_zevo"));
+  EXPECT_TRUE(f.game().CtrlByChannel(ChannelSwitch::ctrl_ad));
+  EXPECT_FALSE(f.game().CtrlByChannel(ChannelSwitch::ctrl_ad, "android_zevo"));
+  EXPECT_TRUE(f.game().CtrlByChannel(ChannelSwitch::ctrl_lorquin_init, "wp8"));
+}
+
+// A switch the table lacks would read as on everywhere; every switch of the game must be there.
+TEST(Game, TheChannelTableHoldsEverySwitch) {
+  GameFixture f;
+  for (std::size_t i = 0; i < state::kChannelSwitchNames.size(); ++i) {
+    const auto s = static_cast<state::ChannelSwitch>(i);
+    EXPECT_EQ(f.game().CtrlByChannel(s, "no_such_channel"),
+              s == state::ChannelSwitch::ctrl_lorquin_init)
+        << state::SwitchName(s);
+  }
 }
 
 }  // namespace
