@@ -23,7 +23,12 @@ int main(int argc, char** argv) {
   auto* race = app.add_subcommand("race", "play a whole race of a level and print the standings");
   race->add_option("LEVEL_KEY", level_key, "the level, such as level_1_1")->required();
   app.require_subcommand(0, 1);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // A bad command line is bad input like a bad scenario line: status 2 (help is 0).
+    return app.exit(e) == 0 ? 0 : 2;
+  }
   options.save_dir = save_dir;
 
   try {
