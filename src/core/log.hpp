@@ -1,11 +1,12 @@
 #pragma once
 // The engine's log print: short plain-text progress messages.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/line_buffer.hpp"
 
 namespace core {
 
@@ -13,22 +14,16 @@ class Log {
  public:
   using Sink = std::function<void(std::string_view)>;
 
-  Log();
-  void Print(std::string_view message);
+  void Print(std::string_view message) { Print(message, {}); }
   // One line made of two texts, joined in the log's own buffer.
   void Print(std::string_view first, std::string_view second);
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   // The lines printed so far, made from the log's buffer when asked.
-  const std::vector<std::string>& Lines() const;
-  bool Contains(std::string_view fragment) const;
+  const std::vector<std::string>& Lines() const { return lines_.Lines(); }
+  bool Contains(std::string_view fragment) const { return lines_.ContainsSince(0, fragment); }
 
  private:
-  std::string_view Line(std::size_t i) const;
-
-  // One reserved buffer, so that a print during a race costs no heap allocation.
-  std::string text_;
-  std::vector<std::uint32_t> ends_;
-  mutable std::vector<std::string> lines_;
+  LineBuffer lines_{std::size_t{1} << 18, std::size_t{1} << 13};
   Sink sink_;
 };
 
