@@ -364,22 +364,18 @@ TEST(ShopContent, EveryGrantedCarAndRacerHasItsSymbols) {
   }
 }
 
-TEST(GivenTasks, EveryTask) {
-  struct Given {
-    const char* name;
-    int count, gold, crystal;
-  };
-  const Given given[10] = {
-      {"task_reshen", 4, 300, 0},   {"task_jingsu", 2, 300, 0},    {"task_taotai", 2, 0, 2},
-      {"task_tiantian", 6, 300, 0}, {"task_guanjun", 1, 0, 2},     {"task_tisheng", 5, 0, 1},
-      {"task_duanlian", 3, 300, 0}, {"task_zhuangbei", 1, 500, 0}, {"task_zhadan", 5, 300, 0},
-      {"task_quarn", 2, 0, 2},
-  };
-  const auto& tasks = Tables().exl_task_data;
-  for (int n = 1; n <= 10; ++n) {
-    const Given& g = given[n - 1];
+// A daily task's or an achievement's given row: its symbol stem, count and reward.
+struct GivenReward {
+  const char* name;
+  int count, gold, crystal;
+};
+
+template <typename Table>
+void ExpectRewardRows(const Table& table, const std::vector<GivenReward>& given) {
+  for (std::size_t n = 1; n <= given.size(); ++n) {
+    const GivenReward& g = given[n - 1];
     SCOPED_TRACE(g.name);
-    const data::RewardRow* row = tasks.Row(n);
+    const data::RewardRow* row = table.Row(static_cast<int>(n));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->name, std::string(g.name) + "_name");
     EXPECT_EQ(row->info, std::string(g.name) + "_info");
@@ -389,35 +385,35 @@ TEST(GivenTasks, EveryTask) {
   }
 }
 
+TEST(GivenTasks, EveryTask) {
+  ExpectRewardRows(Tables().exl_task_data, {
+                                               {"task_reshen", 4, 300, 0},
+                                               {"task_jingsu", 2, 300, 0},
+                                               {"task_taotai", 2, 0, 2},
+                                               {"task_tiantian", 6, 300, 0},
+                                               {"task_guanjun", 1, 0, 2},
+                                               {"task_tisheng", 5, 0, 1},
+                                               {"task_duanlian", 3, 300, 0},
+                                               {"task_zhuangbei", 1, 500, 0},
+                                               {"task_zhadan", 5, 300, 0},
+                                               {"task_quarn", 2, 0, 2},
+                                           });
+}
+
 TEST(GivenAchievements, EveryAchievement) {
-  struct Given {
-    const char* name;
-    int count, gold, crystal;
-  };
-  const Given given[19] = {
-      {"achive_qiaoshou_1", 5, 0, 5},   {"achive_qiaoshou_2", 15, 3000, 0},
-      {"achive_qiaoshou_3", 30, 0, 30}, {"achive_saiche_1", 5, 0, 2},
-      {"achive_saiche_2", 10, 0, 10},   {"achive_saiche_3", 10, 0, 20},
-      {"achive_youxi_1", 10, 0, 2},     {"achive_youxi_2", 50, 0, 10},
-      {"achive_youxi_3", 100, 0, 30},   {"achive_guanjun_1", 1, 2000, 0},
-      {"achive_guanjun_2", 2, 0, 20},   {"achive_guanjun_3", 3, 0, 30},
-      {"achive_dashou_1", 3, 0, 20},    {"achive_dashou_2", 5, 0, 50},
-      {"achive_hunzai_1", 3, 5000, 0},  {"achive_hunzai_2", 5, 0, 2},
-      {"achive_baopo", 500, 0, 30},     {"achive_quarn", 50, 0, 20},
-      {"achive_baohu", 500, 10000, 0},
-  };
-  const auto& table = Tables().exl_achive_data;
-  for (int n = 1; n <= 19; ++n) {
-    const Given& g = given[n - 1];
-    SCOPED_TRACE(g.name);
-    const data::RewardRow* row = table.Row(n);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->name, std::string(g.name) + "_name");
-    EXPECT_EQ(row->info, std::string(g.name) + "_info");
-    EXPECT_EQ(row->count, g.count);
-    EXPECT_EQ(row->gold, g.gold);
-    EXPECT_EQ(row->crystal, g.crystal);
-  }
+  ExpectRewardRows(Tables().exl_achive_data,
+                   {
+                       {"achive_qiaoshou_1", 5, 0, 5},   {"achive_qiaoshou_2", 15, 3000, 0},
+                       {"achive_qiaoshou_3", 30, 0, 30}, {"achive_saiche_1", 5, 0, 2},
+                       {"achive_saiche_2", 10, 0, 10},   {"achive_saiche_3", 10, 0, 20},
+                       {"achive_youxi_1", 10, 0, 2},     {"achive_youxi_2", 50, 0, 10},
+                       {"achive_youxi_3", 100, 0, 30},   {"achive_guanjun_1", 1, 2000, 0},
+                       {"achive_guanjun_2", 2, 0, 20},   {"achive_guanjun_3", 3, 0, 30},
+                       {"achive_dashou_1", 3, 0, 20},    {"achive_dashou_2", 5, 0, 50},
+                       {"achive_hunzai_1", 3, 5000, 0},  {"achive_hunzai_2", 5, 0, 2},
+                       {"achive_baopo", 500, 0, 30},     {"achive_quarn", 50, 0, 20},
+                       {"achive_baohu", 500, 10000, 0},
+                   });
 }
 
 TEST(GivenTitles, EveryLevelAndTitle) {
