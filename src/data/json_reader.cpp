@@ -21,7 +21,7 @@ nlohmann::json JsonReader::ParseFile(const std::filesystem::path& path) {
 }
 
 void JsonReader::Fail(std::string_view rule) const {
-  throw DataError(file_ + ": " + (path_.empty() ? std::string("(top)") : path_) + ": " +
+  throw DataError(*file_ + ": " + (path_.empty() ? std::string("(top)") : path_) + ": " +
                   std::string(rule));
 }
 
@@ -100,7 +100,7 @@ std::vector<double> JsonReader::Numbers() const {
   RequireArray();
   std::vector<double> out;
   for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Number());
+    out.push_back(NumberAt(i, -HUGE_VAL, HUGE_VAL));
   return out;
 }
 
@@ -108,15 +108,17 @@ std::vector<int> JsonReader::Ints() const {
   RequireArray();
   std::vector<int> out;
   for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Int());
+    out.push_back(IntAt(i, -2000000000, 2000000000));
   return out;
 }
 
 std::vector<std::string> JsonReader::Texts() const {
   RequireArray();
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < Size(); ++i)
-    out.push_back(At(i).Text());
+  for (std::size_t i = 0; i < Size(); ++i) {
+    const nlohmann::json& v = (*value_)[i];
+    out.push_back(v.is_string() ? v.get<std::string>() : At(i).Text());
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 // DataError that names the file, the key path and the rule.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,12 @@ class JsonReader {
   static nlohmann::json ParseFile(const std::filesystem::path& path);
 
   JsonReader(const nlohmann::json& value, std::string file, std::string path = {})
-      : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+      : value_(&value),
+        file_(std::make_shared<const std::string>(std::move(file))),
+        path_(std::move(path)) {}
 
   const nlohmann::json& Value() const { return *value_; }
-  const std::string& File() const { return file_; }
+  const std::string& File() const { return *file_; }
   const std::string& Path() const { return path_; }
 
   bool Has(std::string_view key) const;
@@ -65,8 +68,12 @@ class JsonReader {
   [[noreturn]] void Fail(std::string_view rule) const;
 
  private:
+  // A child shares its file's name rather than copying it.
+  JsonReader(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string path)
+      : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
   const nlohmann::json* value_;
-  std::string file_;
+  std::shared_ptr<const std::string> file_;
   std::string path_;
 };
 
