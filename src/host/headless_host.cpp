@@ -4,8 +4,7 @@
 
 namespace host {
 
-HeadlessHost::HeadlessHost(HostOptions options, HeadlessClock& clock,
-                           const data::GameData& tables)
+HeadlessHost::HeadlessHost(HostOptions options, HeadlessClock& clock, const data::GameData& tables)
     : options_(std::move(options)),
       clock_(clock),
       bridge_(options_.save_dir, options_.seed),
