@@ -135,19 +135,24 @@ class TestMissile : public race::EntityBehaviour {
   EventLog& log_;
 };
 
+// What a stand-in car behaviour declares: no properties or ports, Init and Update.
+inline const platform::EntityDeclaration& StandInCarDeclaration() {
+  static const platform::EntityDeclaration d{"",
+                                             std::nullopt,
+                                             {},
+                                             std::nullopt,
+                                             std::vector<platform::TriggerDecl>{},
+                                             platform::kInit | platform::kUpdate};
+  return d;
+}
+
 // The car: logs the car component's callbacks and counts its updates.
 class TestCar : public race::EntityBehaviour, public platform::CarScript {
  public:
   TestCar(Game& game, EventLog& log, EventLog& order)
       : EntityBehaviour(game), log_(log), order_(order) {}
   const platform::EntityDeclaration& Declaration() const override {
-    static const platform::EntityDeclaration d{"",
-                                               std::nullopt,
-                                               {},
-                                               std::nullopt,
-                                               std::vector<platform::TriggerDecl>{},
-                                               platform::kInit | platform::kUpdate};
-    return d;
+    return StandInCarDeclaration();
   }
   void Init(platform::EntityHandle self) override {
     EntityBehaviour::Init(self);

@@ -20,13 +20,7 @@ class FakeRacer final : public race::EntityBehaviour,
  public:
   explicit FakeRacer(Game& game) : EntityBehaviour(game) {}
   const platform::EntityDeclaration& Declaration() const override {
-    static const platform::EntityDeclaration d{"",
-                                               std::nullopt,
-                                               {},
-                                               std::nullopt,
-                                               std::vector<platform::TriggerDecl>{},
-                                               platform::kInit | platform::kUpdate};
-    return d;
+    return StandInCarDeclaration();
   }
   void Init(platform::EntityHandle self) override {
     EntityBehaviour::Init(self);
