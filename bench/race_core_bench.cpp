@@ -5,33 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.hpp"
 #include "host/headless_host.hpp"
 #include "race/car.hpp"
 #include "race/race_start.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC pairs the inlined malloc and free across these and warns of a mismatch that is none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -72,7 +49,7 @@ void BM_RaceFrame(benchmark::State& state) {
   for (int i = 0; i < 600; ++i)
     race.host.Frame(kDt);
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::g_allocations.load();
   for (auto _ : state) {
     race.host.Frame(kDt);
     ++frames;
@@ -83,7 +60,7 @@ void BM_RaceFrame(benchmark::State& state) {
     }
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
   state.counters["cars"] = static_cast<double>(race.host.game().carlist.size());
 }
 BENCHMARK(BM_RaceFrame)->Iterations(3000);
