@@ -41,6 +41,7 @@ class JsonBuilder {
   bool key(std::string& k) {
     key_ = Store(k);
     key_size_ = static_cast<std::uint32_t>(k.size());
+    prefix_ = JsonDocument::KeyPrefix(k);
     return true;
   }
   bool end_object() { return Close(); }
@@ -102,6 +103,7 @@ class JsonBuilder {
  private:
   struct OpenContainer {
     std::size_t base;  // its first value in pending_
+    std::uint64_t prefix;
     std::uint32_t key, key_size;
     Kind kind;
   };
@@ -113,6 +115,7 @@ class JsonBuilder {
   }
 
   bool Add(Node n) {
+    n.prefix = prefix_;
     n.key = key_;
     n.key_size = key_size_;
     pending_.push_back(n);
@@ -127,7 +130,7 @@ class JsonBuilder {
   }
 
   bool Open(Kind kind) {
-    open_.push_back({pending_.size(), key_, key_size_, kind});
+    open_.push_back({pending_.size(), prefix_, key_, key_size_, kind});
     return true;
   }
 
@@ -147,6 +150,7 @@ class JsonBuilder {
     n.first = first;
     n.size = static_cast<std::uint32_t>(end - begin);
     pending_.erase(begin, pending_.end());
+    prefix_ = c.prefix;
     key_ = c.key;
     key_size_ = c.key_size;
     return Add(n);
@@ -155,10 +159,30 @@ class JsonBuilder {
   // Member order by key; of a repeated key the last one stays.
   std::vector<Node>::iterator SortMembers(std::vector<Node>::iterator begin,
                                           std::vector<Node>::iterator end) {
-    const auto less = [this](const Node& a, const Node& b) { return KeyOf(a) < KeyOf(b); };
+    const auto less = [this](const Node& a, const Node& b) {
+      return a.prefix != b.prefix ? a.prefix < b.prefix : JsonDocument::TieLess(KeyOf(a), KeyOf(b));
+    };
     const auto not_less = [&less](const Node& a, const Node& b) { return !less(a, b); };
     if (std::adjacent_find(begin, end, not_less) == end) return end;  // already strictly sorted
-    std::stable_sort(begin, end, less);
+    if (end - begin <= 32) {
+      // Insertion sort: stable, and no buffer for the usual small record.
+      for (auto it = begin + 1; it != end; ++it) {
+        if (!less(*it, *(it - 1))) continue;
+        const Node n = *it;
+        auto hole = it;
+        for (; hole != begin && less(n, *(hole - 1)); --hole)
+          *hole = *(hole - 1);
+        *hole = n;
+      }
+    } else {
+      // A member's parent is not set before its object is placed: until then it keeps the
+      // member's place in the file, which orders a repeated key.
+      for (auto it = begin; it != end; ++it)
+        it->parent = static_cast<std::uint32_t>(it - begin);
+      std::sort(begin, end, [&less](const Node& a, const Node& b) {
+        return less(a, b) || (!less(b, a) && a.parent < b.parent);
+      });
+    }
     auto out = begin;
     for (auto it = begin; it != end; ++it)
       if (it + 1 == end || KeyOf(*it) != KeyOf(*(it + 1))) *out++ = *it;
@@ -178,6 +202,7 @@ class JsonBuilder {
   JsonDocument doc_;
   std::vector<Node> pending_;
   std::vector<OpenContainer> open_;
+  std::uint64_t prefix_ = 0;
   std::uint32_t key_ = 0, key_size_ = 0;
   std::string error_;
 };
@@ -202,8 +227,16 @@ const JsonDocument::Node* JsonDocument::Member(const Node& object, std::string_v
   if (object.kind != Kind::kObject) return nullptr;
   const Node* begin = nodes_.data() + object.first;
   const Node* end = begin + object.size;
-  const Node* it = std::partition_point(begin, end, [&](const Node& m) { return Key(m) < key; });
-  return it != end && Key(*it) == key ? it : nullptr;
+  const std::uint64_t prefix = KeyPrefix(key);
+  if (object.size <= 16) {
+    for (const Node* m = begin; m != end; ++m)
+      if (m->prefix == prefix && TieSame(Key(*m), key)) return m;
+    return nullptr;
+  }
+  const Node* it = std::partition_point(begin, end, [&](const Node& m) {
+    return m.prefix != prefix ? m.prefix < prefix : TieLess(Key(m), key);
+  });
+  return it != end && it->prefix == prefix && TieSame(Key(*it), key) ? it : nullptr;
 }
 
 }  // namespace data

@@ -106,6 +106,11 @@ std::size_t JsonReader::Size() const {
   return node_->kind == Kind::kNull ? 0 : 1;
 }
 
+std::size_t JsonReader::MemberIndex(std::string_view key) const {
+  const Node* member = doc_->Member(*node_, key);
+  return member == nullptr ? std::string_view::npos : doc_->IndexOf(*member) - node_->first;
+}
+
 std::vector<std::string> JsonReader::Keys() const {
   RequireObject();
   std::vector<std::string> keys;

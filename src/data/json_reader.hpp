@@ -42,6 +42,8 @@ class JsonReader {
   std::vector<std::string> Keys() const;  // members of an object, sorted by key
   // The i-th member's name of an object, in the order of Keys().
   std::string_view KeyAt(std::size_t i) const { return doc_->Key(doc_->Child(*node_, i)); }
+  // The position of member `key` in that order; npos when there is none.
+  std::size_t MemberIndex(std::string_view key) const;
 
   double Number() const;
   double Number(double min, double max) const;
