@@ -24,6 +24,7 @@ class JsonReader {
       : doc_(&doc),
         node_(&doc.Root()),
         file_(std::make_shared<const std::string>(std::move(file))) {}
+  JsonReader(JsonDocument&&, std::string) = delete;  // it would die before its readers
 
   const std::string& File() const { return *file_; }
   std::string Path() const;  // built on demand: readers carry no path
