@@ -5,7 +5,7 @@
 namespace data {
 
 AchievementTable AchievementTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"exl_achive_data"});
   const JsonReader r = root.At("exl_achive_data");

@@ -8,7 +8,7 @@
 namespace data {
 
 ChannelTable ChannelTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   ChannelTable table;
   const JsonReader switches = root.At("Channel_Ctrl");

@@ -42,21 +42,15 @@ class ChannelRows {
         rows.Fail("not a known channel");
       out.rows_.emplace(channel, load_rows(rows));
     }
-    if (out.rows_.find(out.fallback_) == out.rows_.end()) {
-      const std::string path =
-          table.Path().empty() ? out.fallback_ : table.Path() + "." + out.fallback_;
-      JsonReader(table.Value(), table.File(), path)
-          .Fail("missing: the first known channel's rows are every other channel's fallback");
-    }
+    if (out.rows_.find(out.fallback_) == out.rows_.end())
+      table.FailMember(
+          out.fallback_,
+          "missing: the first known channel's rows are every other channel's fallback");
     for (std::string_view channel : kChannelsWithRows)
-      if (out.rows_.find(channel) == out.rows_.end()) {
-        const std::string path =
-            table.Path().empty() ? std::string(channel) : table.Path() + "." + std::string(channel);
-        JsonReader(table.Value(), table.File(), path)
-            .Fail(
-                "missing: every per-channel table holds rows for android_zevo, ios_zevo and "
-                "android_xiaomi");
-      }
+      if (out.rows_.find(channel) == out.rows_.end())
+        table.FailMember(channel,
+                         "missing: every per-channel table holds rows for android_zevo, ios_zevo "
+                         "and android_xiaomi");
     return out;
   }
 

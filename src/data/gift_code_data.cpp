@@ -8,7 +8,7 @@
 namespace data {
 
 GiftCodeTable GiftCodeTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"gift_code"});
   const JsonReader table = root.At("gift_code");

@@ -2,64 +2,127 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "core/format.hpp"
 
 namespace data {
 
-nlohmann::json JsonReader::ParseFile(const std::filesystem::path& path) {
+namespace {
+
+using Kind = JsonDocument::Kind;
+using Node = JsonDocument::Node;
+
+std::string MemberPath(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string ElementPath(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+const Node* Element(const JsonDocument& doc, const Node& v, std::size_t i) {
+  return v.kind == Kind::kArray && i < v.size ? &doc.Child(v, i) : nullptr;
+}
+
+bool GoodNumber(const Node* v, double min, double max, double& out) {
+  if (v == nullptr || !v->IsNumber()) return false;
+  out = v->number;
+  return std::isfinite(out) && out >= min && out <= max;
+}
+
+// Written as a whole number, in range.
+bool GoodInt(const Node* v, int min, int max, int& out) {
+  if (v == nullptr || v->kind != Kind::kInteger) return false;
+  if (!(v->number >= min && v->number <= max)) return false;
+  out = static_cast<int>(v->number);
+  return true;
+}
+
+}  // namespace
+
+JsonDocument JsonReader::ParseFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError(path.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
   try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
+    return JsonDocument::Parse(text);
+  } catch (const JsonDocument::SyntaxError& e) {
     throw DataError(path.string() + ": not valid JSON (" + e.what() + ")");
   }
 }
 
-void JsonReader::Fail(std::string_view rule) const {
-  throw DataError(*file_ + ": " + (path_.empty() ? std::string("(top)") : path_) + ": " +
+std::string JsonReader::Path() const {
+  std::vector<const Node*> chain;  // from this value up to the top one
+  for (const Node* n = node_; n->parent != JsonDocument::kNone; n = &doc_->NodeAt(n->parent))
+    chain.push_back(n);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node& parent = doc_->NodeAt((*it)->parent);
+    if (parent.kind == Kind::kObject)
+      path = MemberPath(path, doc_->Key(**it));
+    else
+      path = ElementPath(path, doc_->IndexOf(**it) - parent.first);
+  }
+  return path;
+}
+
+void JsonReader::FailPath(const std::string& path, std::string_view rule) const {
+  throw DataError(*file_ + ": " + (path.empty() ? std::string("(top)") : path) + ": " +
                   std::string(rule));
 }
 
-bool JsonReader::Has(std::string_view key) const {
-  return value_->is_object() && value_->contains(key);
+void JsonReader::Fail(std::string_view rule) const {
+  FailPath(Path(), rule);
+}
+
+void JsonReader::FailMember(std::string_view key, std::string_view rule) const {
+  FailPath(MemberPath(Path(), key), rule);
 }
 
 JsonReader JsonReader::At(std::string_view key) const {
   RequireObject();
-  auto it = value_->find(key);
-  const std::string child = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  if (it == value_->end()) JsonReader(*value_, file_, child).Fail("missing");
-  return JsonReader(*it, file_, child);
+  const Node* member = doc_->Member(*node_, key);
+  if (member == nullptr) FailMember(key, "missing");
+  return JsonReader(*this, *member);
 }
 
 JsonReader JsonReader::At(std::size_t index) const {
   RequireArray();
-  const std::string child = path_ + "[" + std::to_string(index) + "]";
-  if (index >= value_->size()) JsonReader(*value_, file_, child).Fail("missing");
-  return JsonReader((*value_)[index], file_, child);
+  if (index >= node_->size) FailPath(ElementPath(Path(), index), "missing");
+  return JsonReader(*this, doc_->Child(*node_, index));
 }
 
 std::optional<JsonReader> JsonReader::Find(std::string_view key) const {
-  if (!Has(key)) return std::nullopt;
-  return At(key);
+  const Node* member = doc_->Member(*node_, key);
+  if (member == nullptr) return std::nullopt;
+  return JsonReader(*this, *member);
+}
+
+std::size_t JsonReader::Size() const {
+  if (node_->IsContainer()) return node_->size;
+  return node_->kind == Kind::kNull ? 0 : 1;
+}
+
+std::size_t JsonReader::MemberIndex(std::string_view key) const {
+  const Node* member = doc_->Member(*node_, key);
+  return member == nullptr ? std::string_view::npos : doc_->IndexOf(*member) - node_->first;
 }
 
 std::vector<std::string> JsonReader::Keys() const {
   RequireObject();
   std::vector<std::string> keys;
-  for (auto it = value_->begin(); it != value_->end(); ++it)
-    keys.push_back(it.key());
+  keys.reserve(node_->size);
+  for (std::size_t i = 0; i < node_->size; ++i)
+    keys.emplace_back(KeyAt(i));
   return keys;
 }
 
 double JsonReader::Number() const {
-  if (!value_->is_number()) Fail("must be a number");
-  const double v = value_->get<double>();
+  if (!node_->IsNumber()) Fail("must be a number");
+  const double v = node_->number;
   if (!std::isfinite(v)) Fail("must be a finite number");
   return v;
 }
@@ -87,19 +150,20 @@ int JsonReader::Int(int min, int max) const {
 }
 
 bool JsonReader::Bool() const {
-  if (!value_->is_boolean()) Fail("must be true or false");
-  return value_->get<bool>();
+  if (!IsBool()) Fail("must be true or false");
+  return node_->flag;
 }
 
 std::string JsonReader::Text() const {
-  if (!value_->is_string()) Fail("must be a text");
-  return value_->get<std::string>();
+  if (!IsString()) Fail("must be a text");
+  return std::string(doc_->Text(*node_));
 }
 
 std::vector<double> JsonReader::Numbers() const {
   RequireArray();
   std::vector<double> out;
-  for (std::size_t i = 0; i < Size(); ++i)
+  out.reserve(node_->size);
+  for (std::size_t i = 0; i < node_->size; ++i)
     out.push_back(NumberAt(i, -HUGE_VAL, HUGE_VAL));
   return out;
 }
@@ -107,7 +171,8 @@ std::vector<double> JsonReader::Numbers() const {
 std::vector<int> JsonReader::Ints() const {
   RequireArray();
   std::vector<int> out;
-  for (std::size_t i = 0; i < Size(); ++i)
+  out.reserve(node_->size);
+  for (std::size_t i = 0; i < node_->size; ++i)
     out.push_back(IntAt(i, -2000000000, 2000000000));
   return out;
 }
@@ -115,98 +180,72 @@ std::vector<int> JsonReader::Ints() const {
 std::vector<std::string> JsonReader::Texts() const {
   RequireArray();
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < Size(); ++i) {
-    const nlohmann::json& v = (*value_)[i];
-    out.push_back(v.is_string() ? v.get<std::string>() : At(i).Text());
+  out.reserve(node_->size);
+  for (std::size_t i = 0; i < node_->size; ++i) {
+    const Node& v = doc_->Child(*node_, i);
+    out.emplace_back(v.kind == Kind::kString ? std::string(doc_->Text(v)) : At(i).Text());
   }
   return out;
 }
 
 void JsonReader::RequireObject() const {
-  if (!value_->is_object()) Fail("must be an object");
+  if (!IsObject()) Fail("must be an object");
 }
 
 void JsonReader::RequireArray() const {
-  if (!value_->is_array()) Fail("must be a list");
+  if (!IsArray()) Fail("must be a list");
 }
 
 void JsonReader::RequireSize(std::size_t size) const {
   RequireArray();
-  if (value_->size() != size)
-    Fail("must hold " + std::to_string(size) + " entries, holds " + std::to_string(value_->size()));
+  if (node_->size != size)
+    Fail("must hold " + std::to_string(size) + " entries, holds " + std::to_string(node_->size));
 }
-
-namespace {
-
-const nlohmann::json* Member(const nlohmann::json& v, std::string_view key) {
-  if (!v.is_object()) return nullptr;
-  auto it = v.find(key);
-  return it == v.end() ? nullptr : &*it;
-}
-
-const nlohmann::json* Element(const nlohmann::json& v, std::size_t i) {
-  return v.is_array() && i < v.size() ? &v[i] : nullptr;
-}
-
-bool GoodNumber(const nlohmann::json* v, double min, double max, double& out) {
-  if (v == nullptr || !v->is_number()) return false;
-  out = v->get<double>();
-  return std::isfinite(out) && out >= min && out <= max;
-}
-
-bool GoodInt(const nlohmann::json* v, int min, int max, int& out) {
-  if (v == nullptr || !v->is_number_integer()) return false;
-  const auto n = v->get<long long>();
-  if (n < min || n > max) return false;
-  out = static_cast<int>(n);
-  return true;
-}
-
-}  // namespace
 
 double JsonReader::Number(std::string_view key) const {
   double out = 0;
-  return GoodNumber(Member(*value_, key), -HUGE_VAL, HUGE_VAL, out) ? out : At(key).Number();
+  return GoodNumber(doc_->Member(*node_, key), -HUGE_VAL, HUGE_VAL, out) ? out : At(key).Number();
 }
 
 double JsonReader::Number(std::string_view key, double min, double max) const {
   double out = 0;
-  return GoodNumber(Member(*value_, key), min, max, out) ? out : At(key).Number(min, max);
+  return GoodNumber(doc_->Member(*node_, key), min, max, out) ? out : At(key).Number(min, max);
 }
 
 int JsonReader::Int(std::string_view key) const {
   int out = 0;
-  return GoodInt(Member(*value_, key), -2000000000, 2000000000, out) ? out : At(key).Int();
+  return GoodInt(doc_->Member(*node_, key), -2000000000, 2000000000, out) ? out : At(key).Int();
 }
 
 int JsonReader::Int(std::string_view key, int min, int max) const {
   int out = 0;
-  return GoodInt(Member(*value_, key), min, max, out) ? out : At(key).Int(min, max);
+  return GoodInt(doc_->Member(*node_, key), min, max, out) ? out : At(key).Int(min, max);
 }
 
 std::string JsonReader::Text(std::string_view key) const {
-  const nlohmann::json* v = Member(*value_, key);
-  return v != nullptr && v->is_string() ? v->get<std::string>() : At(key).Text();
+  const Node* v = doc_->Member(*node_, key);
+  return v != nullptr && v->kind == Kind::kString ? std::string(doc_->Text(*v)) : At(key).Text();
 }
 
 bool JsonReader::Bool(std::string_view key) const {
-  const nlohmann::json* v = Member(*value_, key);
-  return v != nullptr && v->is_boolean() ? v->get<bool>() : At(key).Bool();
+  const Node* v = doc_->Member(*node_, key);
+  return v != nullptr && v->kind == Kind::kBool ? v->flag : At(key).Bool();
 }
 
 double JsonReader::NumberAt(std::size_t index, double min, double max) const {
   double out = 0;
-  return GoodNumber(Element(*value_, index), min, max, out) ? out : At(index).Number(min, max);
+  return GoodNumber(Element(*doc_, *node_, index), min, max, out) ? out
+                                                                  : At(index).Number(min, max);
 }
 
 int JsonReader::IntAt(std::size_t index, int min, int max) const {
   int out = 0;
-  return GoodInt(Element(*value_, index), min, max, out) ? out : At(index).Int(min, max);
+  return GoodInt(Element(*doc_, *node_, index), min, max, out) ? out : At(index).Int(min, max);
 }
 
 std::optional<int> JsonReader::TryIntAt(std::size_t index, int min, int max) const {
   int out = 0;
-  if (!GoodInt(Element(*value_, index), min, max, out)) return std::nullopt;
+  if (!GoodInt(Element(*doc_, *node_, index), min, max, out)) return std::nullopt;
   return out;
 }
 

@@ -9,35 +9,42 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "data/data_error.hpp"
+#include "data/json_document.hpp"
 
 namespace data {
 
 class JsonReader {
  public:
   // Parses a whole file; a missing or malformed file is a DataError naming it.
-  static nlohmann::json ParseFile(const std::filesystem::path& path);
+  static JsonDocument ParseFile(const std::filesystem::path& path);
 
-  JsonReader(const nlohmann::json& value, std::string file, std::string path = {})
-      : value_(&value),
-        file_(std::make_shared<const std::string>(std::move(file))),
-        path_(std::move(path)) {}
+  // Reads the document's top value; the document must outlive every reader of it.
+  JsonReader(const JsonDocument& doc, std::string file)
+      : doc_(&doc),
+        node_(&doc.Root()),
+        file_(std::make_shared<const std::string>(std::move(file))) {}
+  JsonReader(JsonDocument&&, std::string) = delete;  // it would die before its readers
 
-  const nlohmann::json& Value() const { return *value_; }
   const std::string& File() const { return *file_; }
-  const std::string& Path() const { return path_; }
+  std::string Path() const;  // built on demand: readers carry no path
 
-  bool Has(std::string_view key) const;
+  bool Has(std::string_view key) const { return doc_->Member(*node_, key) != nullptr; }
   JsonReader At(std::string_view key) const;  // the member must exist
   JsonReader At(std::size_t index) const;     // the element must exist
   std::optional<JsonReader> Find(std::string_view key) const;
 
-  bool IsObject() const { return value_->is_object(); }
-  bool IsArray() const { return value_->is_array(); }
-  std::size_t Size() const { return value_->size(); }
-  std::vector<std::string> Keys() const;  // members of an object, in file order
+  bool IsObject() const { return node_->kind == JsonDocument::Kind::kObject; }
+  bool IsArray() const { return node_->kind == JsonDocument::Kind::kArray; }
+  bool IsNumber() const { return node_->IsNumber(); }
+  bool IsString() const { return node_->kind == JsonDocument::Kind::kString; }
+  bool IsBool() const { return node_->kind == JsonDocument::Kind::kBool; }
+  std::size_t Size() const;
+  std::vector<std::string> Keys() const;  // members of an object, sorted by key
+  // The i-th member's name of an object, in the order of Keys().
+  std::string_view KeyAt(std::size_t i) const { return doc_->Key(doc_->Child(*node_, i)); }
+  // The position of member `key` in that order; npos when there is none.
+  std::size_t MemberIndex(std::string_view key) const;
 
   double Number() const;
   double Number(double min, double max) const;
@@ -66,15 +73,21 @@ class JsonReader {
   void RequireArray() const;
   void RequireSize(std::size_t size) const;
   [[noreturn]] void Fail(std::string_view rule) const;
+  // Fails naming the member `key`, which need not exist.
+  [[noreturn]] void FailMember(std::string_view key, std::string_view rule) const;
 
  private:
-  // A child shares its file's name rather than copying it.
-  JsonReader(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string path)
-      : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+  using Node = JsonDocument::Node;
 
-  const nlohmann::json* value_;
+  // A child shares its file's name rather than copying it.
+  JsonReader(const JsonReader& parent, const Node& node)
+      : doc_(parent.doc_), node_(&node), file_(parent.file_) {}
+
+  [[noreturn]] void FailPath(const std::string& path, std::string_view rule) const;
+
+  const JsonDocument* doc_;
+  const Node* node_;
   std::shared_ptr<const std::string> file_;
-  std::string path_;
 };
 
 }  // namespace data

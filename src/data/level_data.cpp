@@ -71,7 +71,7 @@ AiLevels ReadAiLevels(const JsonReader& list, std::size_t i) {
     return {in.IntAt(0, 1, kMaxLevel), in.IntAt(1, 1, kMaxLevel), in.IntAt(2, 1, kMaxLevel),
             in.IntAt(3, 1, kMaxLevel)};
   }
-  if (!in.Value().is_number()) in.Fail("must be a level 1-10 or a list of four levels");
+  if (!in.IsNumber()) in.Fail("must be a level 1-10 or a list of four levels");
   const int level = in.Int(1, kMaxLevel);
   return {level, level, level, level};
 }
@@ -88,7 +88,7 @@ void ReadPlayerNames(const JsonReader& in, LevelRow& row) {
     names->RequireArray();
     for (std::size_t i = 0; i < names->Size(); ++i) {
       const JsonReader name = names->At(i);
-      if (name.Value().is_string())
+      if (name.IsString())
         row.m_playernames.emplace_back(name.Text());
       else
         row.m_playernames.emplace_back(name.Int(1, 100000));

@@ -201,7 +201,7 @@ const std::array<PrizeKind, CardGiftTable::kCards>& CardGiftTable::Sequence(int 
 }
 
 PrizeTables PrizeTables::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"lucky_shop", "top_gift", "top_gift_2", "card_gift"});
   PrizeTables out;

@@ -86,7 +86,7 @@ const std::string& KindSymbols::Of(const DialPrize& prize) const {
 
 PrizeWheelTable PrizeWheelTable::Load(const std::filesystem::path& file,
                                       const std::vector<std::string>& known) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"net_slot_gift_info"});
   const JsonReader r = root.At("net_slot_gift_info");

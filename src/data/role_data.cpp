@@ -84,7 +84,7 @@ RoleRow ReadRole(const std::string& key, const JsonReader& in, const CarTable& c
   r.cry = in.Int("cry", 0, kMaxPrice);
   r.rmb = in.Int("rmb", 0, kMaxPrice);
   const JsonReader unlock = in.At("price_unlock");
-  if (unlock.Value().is_string())
+  if (unlock.IsString())
     r.price_unlock = unlock.Text();
   else if (unlock.Int() != 0)
     unlock.Fail("must be 0 or a level key");

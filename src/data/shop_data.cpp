@@ -154,7 +154,7 @@ std::optional<int> ShopRow::GiftIndex(std::string_view key) const {
 }
 
 ShopTable LoadShopTable(const std::filesystem::path& file, const std::vector<std::string>& known) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"exl_shop_info"});
   return ShopTable::Load(root.At("exl_shop_info"), "exl_shop_info", known, LoadShopRow);

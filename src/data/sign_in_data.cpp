@@ -34,7 +34,7 @@ const SignInRow* SignInRows::Day(int day) const {
 
 SignInTable LoadSignInTable(const std::filesystem::path& file,
                             const std::vector<std::string>& known) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"exl_sign_in_info"});
   return SignInTable::Load(root.At("exl_sign_in_info"), "exl_sign_in_info", known, LoadSignInRows);

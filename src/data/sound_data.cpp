@@ -5,7 +5,7 @@
 namespace data {
 
 SoundTable SoundTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   SoundTable table;
   const JsonReader sounds = root.At("sounds");

@@ -24,7 +24,7 @@ void LoadList(const JsonReader& list, std::array<RewardSymbols, N>& out, bool th
 }  // namespace
 
 GiftSymbolTable GiftSymbolTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"gift_symbol_data"});
   const JsonReader r = root.At("gift_symbol_data");
@@ -62,7 +62,7 @@ const RewardSymbols* GiftSymbolTable::Of(RewardKind kind, int id) const {
 }
 
 TipTable TipTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"tips_symbol"});
   const JsonReader list = root.At("tips_symbol");

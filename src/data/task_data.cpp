@@ -33,7 +33,7 @@ std::vector<RewardRow> LoadRewardRows(const JsonReader& table, std::string_view 
 }
 
 TaskTable TaskTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"exl_task_data"});
   const JsonReader r = root.At("exl_task_data");

@@ -40,7 +40,7 @@ TitleRecord LoadTitle(const JsonReader& r, int level, std::size_t position) {
 }  // namespace
 
 TitleTable TitleTable::Load(const std::filesystem::path& file) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"racer_title_data"});
   const JsonReader r = root.At("racer_title_data");

@@ -101,7 +101,7 @@ int VipRow::ExtraRaceGold(int vip, int race_gold) const {
 }
 
 VipTable LoadVipTable(const std::filesystem::path& file, const std::vector<std::string>& known) {
-  const nlohmann::json doc = JsonReader::ParseFile(file);
+  const JsonDocument doc = JsonReader::ParseFile(file);
   const JsonReader root(doc, file.string());
   RequireKeySet(root, {"exl_vip_info"});
   return VipTable::Load(root.At("exl_vip_info"), "exl_vip_info", known, LoadVipRow);

@@ -42,9 +42,9 @@ core::Vector3 ReadPoint(const JsonReader& r) {
 }
 
 platform::PropertyValue ReadProperty(const JsonReader& r) {
-  if (r.Value().is_boolean()) return r.Bool();
-  if (r.Value().is_number()) return r.Number();
-  if (r.Value().is_string()) return r.Text();
+  if (r.IsBool()) return r.Bool();
+  if (r.IsNumber()) return r.Number();
+  if (r.IsString()) return r.Text();
   r.Fail("must be a flag, a number or a text");
 }
 
@@ -191,7 +191,7 @@ const SceneEventGraph* TrackScene::FindGraph(std::string_view path) const {
 }
 
 TrackScene LoadTrackScene(const std::filesystem::path& file) {
-  const nlohmann::json json = JsonReader::ParseFile(file);
+  const data::JsonDocument json = JsonReader::ParseFile(file);
   const JsonReader root(json, file.string());
   root.RequireObject();
   OnlyKeys(root, {"scene", "paths", "entities", "wires", "eventgraphs", "start_layouts"});

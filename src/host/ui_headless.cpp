@@ -107,10 +107,10 @@ UiNode* HeadlessUi::LoadedPage(std::string_view name) const {
 
 UiNode& HeadlessUi::Load(std::string_view name) {
   if (UiNode* page = LoadedPage(name)) return *page;
-  nlohmann::json layout;
+  data::JsonDocument layout;
   std::string file;
   if (auto it = given_layouts_.find(name); it != given_layouts_.end()) {
-    layout = it->second;
+    layout = data::JsonDocument::FromJson(it->second);
     file = "layout " + std::string(name);
   } else {
     std::filesystem::path path;

@@ -32,10 +32,9 @@ const std::set<std::string, std::less<>> kKeys{
     "h",    "scale", "visible", "input",     "symbol",     "text", "animations", "children"};
 
 platform::PropertyValue ValueOf(const data::JsonReader& r) {
-  const nlohmann::json& v = r.Value();
-  if (v.is_boolean()) return v.get<bool>();
-  if (v.is_number()) return v.get<double>();
-  if (v.is_string()) return v.get<std::string>();
+  if (r.IsBool()) return r.Bool();
+  if (r.IsNumber()) return r.Number();
+  if (r.IsString()) return r.Text();
   r.Fail("must be a flag, a number or a text");
 }
 
@@ -137,7 +136,7 @@ class Builder {
 
 }  // namespace
 
-UiNode& BuildPage(HeadlessUi& ui, std::string_view page_name, const nlohmann::json& layout,
+UiNode& BuildPage(HeadlessUi& ui, std::string_view page_name, const data::JsonDocument& layout,
                   const std::string& file) {
   try {
     Builder builder(ui, page_name);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "data/json_document.hpp"
 
 namespace host {
 
@@ -12,7 +12,7 @@ class HeadlessUi;
 class UiNode;
 
 // Throws platform::UiError naming the file, the key path and the rule.
-UiNode& BuildPage(HeadlessUi& ui, std::string_view page_name, const nlohmann::json& layout,
+UiNode& BuildPage(HeadlessUi& ui, std::string_view page_name, const data::JsonDocument& layout,
                   const std::string& file);
 
 }  // namespace host
