@@ -152,12 +152,6 @@ race::Car& NamedCar(Session& s, const std::string& name) {
   return *c;
 }
 
-race::Car& PlayerCar(Session& s) {
-  race::Car* c = s.game().race_manager.PlayerCar();
-  if (c == nullptr) Malformed("no player's car is racing");
-  return *c;
-}
-
 // Seconds as m:ss:cc.
 std::string Clock(double seconds) {
   const auto centis = static_cast<long long>(seconds * 100 + 0.5);
@@ -201,10 +195,8 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
     if (field == "finished") return std::to_string(rm.m_endcarlist.size());
     if (field == "begin") return rm.m_begin ? "true" : "false";
   }
-  const platform::EntityHandle car =
-      car_name.empty() ? rm.m_player : g.entity_system.Find(car_name);
-  const race::Car* c = rm.CarOf(car);
-  if (c == nullptr) Malformed("no car " + (car_name.empty() ? "of the player" : car_name));
+  const race::Car* c = &NamedCar(s, car_name);
+  const platform::EntityHandle car = c->m_object;
   if (field == "place") return std::to_string(c->m_bRaceEnd ? c->m_finalranking : rm.PlaceOf(car));
   if (field == "laps") return std::to_string(c->m_round);
   if (field == "car") return std::to_string(c->m_carid);
@@ -275,7 +267,7 @@ void RegisterRaceCommands(CommandTable& t) {
                    // The HUD's extra-item button: the item drawn from a box.
                    race::Battle& battle = s.game().battle;
                    const int held = battle.m_extraitemid;
-                   PlayerCar(s);
+                   NamedCar(s, "");
                    battle.Event_UseExtraItem();
                    s.out() << "fire extra: "
                            << (held != 0 && battle.m_extraitemid == 0 ? "fired" : "nothing fired")
@@ -284,7 +276,7 @@ void RegisterRaceCommands(CommandTable& t) {
                  }
                  const int item = ItemId(a[1]);
                  if (item == 0) Malformed("no item " + a[1]);
-                 const bool fired = PlayerCar(s).UseItem(item);
+                 const bool fired = NamedCar(s, "").UseItem(item);
                  s.out() << "fire " << race::itemstr[static_cast<std::size_t>(item - 1)] << ": "
                          << (fired ? "fired" : "nothing fired") << "\n";
                }};

@@ -1015,7 +1015,7 @@ void EntityWorld::SendEntityMessage(int code, std::string_view text, platform::E
   // Short numbers stay within the strings' own room: no allocation per message.
   record_.Add("message ", std::to_string(code), " ", text, " ",
               s ? std::string_view(s->name) : std::string_view("none"), " ",
-              core::NumberText(value), " ", std::to_string(extra));
+              core::NumberChars(value).View(), " ", std::to_string(extra));
 }
 
 }  // namespace host

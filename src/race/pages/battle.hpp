@@ -41,9 +41,7 @@ class Battle : public ui::Page {
   void SetFontShow(int id) { m_fontshow = id; }
   // An item box's item for the player's item draw; it is the extra item at once.
   void RandonItem(int item_id) {
-    if (!m_isopen) return;
-    m_randonitem = item_id;
-    m_extraitemid = item_id;
+    if (m_isopen) m_extraitemid = item_id;
   }
   void SightAnim() { ++m_sight; }
 
@@ -62,7 +60,6 @@ class Battle : public ui::Page {
   int m_carnum = 0;
   int m_fontshow = 0;
   int m_sight = 0;
-  int m_randonitem = 0;
   double m_progressbegin = 0;
   double m_eliminatetime = 0;
   double m_lastroundtime = 0;
