@@ -24,15 +24,10 @@ Game::Game(platform::Ports ports, data::GameData data)
       Challenge(log),
       Festival(log),
       NetRace(log),
-      pop_get(*this),
-      story(*this),
-      countdown(*this),
-      loading(*this),
-      battle(*this),
-      revive(*this) {
+      pages(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   race::RegisterTrackBehaviours(*this);
-  behaviours.AddObject("pop_get", pop_get);
+  pages.Register(behaviours);
   race::RegisterRaceBehaviours(*this);
 }
 
@@ -50,7 +45,7 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
 void Game::Update(double dt) {
   (void)dt;
   // While the race HUD is paused no entity updates, so paused time never counts.
-  if (battle.m_isopen) entity_system.SetPaused(battle.m_pause);
+  if (pages.race.battle.m_isopen) entity_system.SetPaused(pages.race.battle.m_pause);
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {

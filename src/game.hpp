@@ -5,19 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include "career/story.hpp"
 #include "core/log.hpp"
 #include "core/random.hpp"
 #include "core/string_list.hpp"
 #include "data/game_data.hpp"
+#include "game_pages.hpp"
 #include "platform/behaviour_registry.hpp"
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
 #include "race/entity_behaviour.hpp"
-#include "race/pages/battle.hpp"
-#include "race/pages/countdown.hpp"
-#include "race/pages/loading.hpp"
-#include "race/pages/revive.hpp"
 #include "race/race_manager.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
@@ -33,7 +29,6 @@
 #include "state/task.hpp"
 #include "state/tired_data.hpp"
 #include "state/zv_ctrl.hpp"
-#include "ui/pages/pop_get.hpp"
 
 namespace state {
 class SaveReader;
@@ -133,14 +128,8 @@ class Game final : public platform::GameExports {
   state::FestivalCoins Festival;
   state::OnlineClaims NetRace;
 
-  // Pages.
-  ui::PopGet pop_get;
-  // Race pages; minimal until their own work lands.
-  career::Story story;
-  race::Countdown countdown;
-  race::Loading loading;
-  race::Battle battle;
-  race::Revive revive;
+  // The pages, in their areas.
+  Pages pages;
 
  private:
   void DayChange(const state::SaveReader& in);

@@ -95,7 +95,7 @@ void Game::SetShopGiftNet() {
 
 void Game::OnConsole(std::string_view command, double number) {
   const auto reward = [&](const char* kind, int amount) {
-    pop_get.SetReward(kind, amount);
+    pages.shell.pop_get.SetReward(kind, amount);
     try {
       ui.OpenDialog("pop_get");
     } catch (const platform::UiError& e) {

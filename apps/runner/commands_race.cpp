@@ -80,17 +80,17 @@ bool PlayerFinished(Game& g) {
 // a watched rewarded video would (back to full HP, one transform item more), and says so.
 void TakeRevive(Session& s) {
   Game& g = s.game();
-  if (!g.ui.IsOpen("revive") || !g.battle.m_pause) return;
-  race::Car* car = g.race_manager.CarOf(g.revive.m_player);
+  if (!g.ui.IsOpen("revive") || !g.pages.race.battle.m_pause) return;
+  race::Car* car = g.race_manager.CarOf(g.pages.race.revive.m_player);
   if (car == nullptr) return;
-  g.battle.m_pause = false;
+  g.pages.race.battle.m_pause = false;
   car->Revive();
   g.Prop.Count(6) += 1;
-  g.battle.SetItemBtnIcon();
-  g.battle.SetItemNum();
+  g.pages.race.battle.SetItemBtnIcon();
+  g.pages.race.battle.SetItemNum();
   g.ui.Close(g.ui.GetPage("revive"));
-  if (platform::CarComponent* c = g.entity_system.Car(g.revive.m_player)) c->Pause(false);
-  s.out() << "revive " << g.entity_system.Name(g.revive.m_player) << "\n";
+  if (platform::CarComponent* c = g.entity_system.Car(g.pages.race.revive.m_player)) c->Pause(false);
+  s.out() << "revive " << g.entity_system.Name(g.pages.race.revive.m_player) << "\n";
 }
 
 void RunUntil(Session& s, bool all) {
@@ -206,7 +206,7 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "maxhp") return core::NumberText(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
   if (field == "extra" && c->m_isplayer) {
-    const int extra = g.battle.m_extraitemid;
+    const int extra = g.pages.race.battle.m_extraitemid;
     return extra >= 1 && extra <= 6
                ? std::string(race::itemstr[static_cast<std::size_t>(extra - 1)])
                : "none";
@@ -265,7 +265,7 @@ void RegisterRaceCommands(CommandTable& t) {
                  if (a.size() != 2) Malformed("usage: fire ITEM | fire extra");
                  if (a[1] == "extra") {
                    // The HUD's extra-item button: the item drawn from a box.
-                   race::Battle& battle = s.game().battle;
+                   race::Battle& battle = s.game().pages.race.battle;
                    const int held = battle.m_extraitemid;
                    NamedCar(s, "");
                    battle.Event_UseExtraItem();

@@ -30,7 +30,7 @@ void Car::Init(platform::EntityHandle self) {
   m_checkpoints = {};
   m_roundtime = {};
   m_uiMgr = &game_.ui;
-  m_battle = &game_.battle;
+  m_battle = &game_.pages.race.battle;
   if (const platform::CarComponent* c = Component()) m_isplayer = c->IsPlayer();
   m_camera = &game_.bridge.GetCamera();
   m_useitemtime = 0;

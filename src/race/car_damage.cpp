@@ -39,7 +39,7 @@ void Car::CarDamage(double damage) {
   }
   VoiceLine("battle_bad_2");
   game_.ui.OpenWindow("revive");
-  game_.revive.m_player = m_object;
+  game_.pages.race.revive.m_player = m_object;
   m_nowratio = m_tagratio;
   if (m_hpbar != nullptr) m_hpbar->SetAnimationTime(1 - m_nowratio);
   m_battle->m_pause = true;

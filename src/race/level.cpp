@@ -108,7 +108,7 @@ void Level::Init(platform::EntityHandle self) {
   m_camera->AddProfiles(CameraProfiles());
   m_camera->FreezeCamera(false);
   m_uiMgr = &game_.ui;
-  m_battle = &game_.battle;
+  m_battle = &game_.pages.race.battle;
 }
 
 void Level::Update(double dt) {
@@ -157,7 +157,7 @@ std::string_view Level::StartCamera(std::size_t n) const {
 }
 
 void Level::Countdown(int n) {
-  if (game_.ui.IsOpen("countdown")) game_.countdown.SetAnim(n);
+  if (game_.ui.IsOpen("countdown")) game_.pages.race.countdown.SetAnim(n);
 }
 
 void Level::Event_start_camera_1() {
@@ -165,7 +165,7 @@ void Level::Event_start_camera_1() {
     if (platform::CarComponent* c = game_.entity_system.Car(car)) c->Start();
   if (m_camera != nullptr) m_camera->ActiveProfile(StartCamera(0), 0);
   game_.ui.OpenWindow("scene_name");
-  game_.loading.CloseSelf();
+  game_.pages.race.loading.CloseSelf();
 }
 
 void Level::Event_start_camera_2() {
@@ -227,8 +227,8 @@ void Level::Event_RaceBegin() {
 
 void Level::Event_Story() {
   game_.ui.OpenWindow("story");
-  game_.story.m_level_mgr = this;
-  game_.story.SetShowPage(2);
+  game_.pages.career.story.m_level_mgr = this;
+  game_.pages.career.story.SetShowPage(2);
 }
 
 }  // namespace race

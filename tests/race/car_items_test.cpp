@@ -65,12 +65,12 @@ TEST_F(CarItems, AnAiCarThatMayNotAttackSelfFiresOnlyWhileThePlayerIsAhead) {
   ai.m_airatio = 1;
   ai.m_aiAttackSelf = 0;
   f.SetPlaces({{"AI1", 2}});
-  f.game().battle.m_playerranknum = 3;
+  f.game().pages.race.battle.m_playerranknum = 3;
   const std::size_t before = f.world().Projectiles().size();
   Queue({Draw10(1), Draw10(1), 0.9});
   EXPECT_FALSE(ai.UseItem(1));
   EXPECT_EQ(f.world().Projectiles().size(), before);
-  f.game().battle.m_playerranknum = 1;
+  f.game().pages.race.battle.m_playerranknum = 1;
   Queue({Draw10(1), Draw10(1), 0.9});
   EXPECT_TRUE(ai.UseItem(1));
   EXPECT_EQ(f.world().Projectiles().size(), before + 1);
@@ -128,12 +128,12 @@ TEST_F(CarItems, NitrosStackIntoOneBoostAndCountTheirTotal) {
   f.bridge().record().TakeSinceMark();
   f.Frames(60 * 4 - 2);
   EXPECT_TRUE(player.m_speedchange);
-  EXPECT_EQ(f.game().battle.m_nostext.back(), 's');
+  EXPECT_EQ(f.game().pages.race.battle.m_nostext.back(), 's');
   f.Frames(3);
   EXPECT_FALSE(player.m_speedchange);
   EXPECT_EQ(player.m_recovertime, 0);
-  EXPECT_EQ(f.game().battle.m_nostext, "0.0s");
-  EXPECT_FALSE(f.game().battle.m_nosshown);
+  EXPECT_EQ(f.game().pages.race.battle.m_nostext, "0.0s");
+  EXPECT_FALSE(f.game().pages.race.battle.m_nosshown);
   EXPECT_TRUE(f.bridge().record().ContainsSince(0, "message 1008 1.3 Player 0 0"));
   EXPECT_EQ(f.Model("Player").speed_up_ratio(), 1);
 }
@@ -176,22 +176,22 @@ TEST_F(CarItems, TheAutomaticShieldIsThePlayersOnly) {
   // An AI car targeted: the player's stock stays.
   f.Car("AI1").FontShow(5);
   EXPECT_EQ(f.game().Prop.Count(4), 1);
-  EXPECT_FALSE(f.game().battle.m_autosafe);
+  EXPECT_FALSE(f.game().pages.race.battle.m_autosafe);
   // The extra item is used before the stock.
-  f.game().battle.m_extraitemid = 4;
+  f.game().pages.race.battle.m_extraitemid = 4;
   f.Car("Player").FontShow(5);
-  EXPECT_EQ(f.game().battle.m_extraitemid, 0);
+  EXPECT_EQ(f.game().pages.race.battle.m_extraitemid, 0);
   EXPECT_EQ(f.game().Prop.Count(4), 1);
   // A refused shield shows no notice and keeps the stock.
   f.Model("Player").RefuseFire(1);
   f.Car("Player").FontShow(5);
-  EXPECT_FALSE(f.game().battle.m_autosafe);
+  EXPECT_FALSE(f.game().pages.race.battle.m_autosafe);
   EXPECT_EQ(f.game().Prop.Count(4), 1);
   f.Car("Player").FontShow(5);
-  EXPECT_TRUE(f.game().battle.m_autosafe);
+  EXPECT_TRUE(f.game().pages.race.battle.m_autosafe);
   EXPECT_EQ(f.game().Prop.Count(4), 0);
   EXPECT_GT(f.Model("Player").shield_time(), 0);
-  EXPECT_EQ(f.game().battle.m_sight, 3);
+  EXPECT_EQ(f.game().pages.race.battle.m_sight, 3);
 }
 
 TEST_F(CarItems, TaskCodesAdvanceTheirTasksUpToTheirCounts) {
@@ -318,7 +318,7 @@ TEST_F(CarItems, DriftMarksOfARaceCountFromTheLevelsLength) {
 // the extra item; the extra item fires without touching the stock.
 TEST_F(CarItems, ThePlayersBoxItemBecomesTheExtraItemAndFiresWithoutTheStock) {
   Begin(1, 1);
-  race::Battle& battle = f.game().battle;
+  race::Battle& battle = f.game().pages.race.battle;
   // The AI cars stand aside, so that the boxes are there when the player's car comes.
   for (platform::EntityHandle car : f.rm().m_constcarlist)
     if (car != f.Handle("Player")) f.world().CarModelOf(car)->HideModel(true);

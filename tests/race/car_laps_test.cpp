@@ -43,7 +43,7 @@ TEST_F(CarLaps, OneLapRaceClosesOnTheSecondPassOfCheckpointOne) {
       std::count(f.rm().m_begincarlist.begin(), f.rm().m_begincarlist.end(), f.Handle("Player")),
       0);
   // The HUD got lap 1's time, ended the race and opened the standings.
-  EXPECT_EQ(f.game().battle.m_lastroundtime, 33.5);
+  EXPECT_EQ(f.game().pages.race.battle.m_lastroundtime, 33.5);
   EXPECT_TRUE(f.rm().m_winlose.has_value());
   EXPECT_TRUE(f.game().ui.IsOpen("rank"));
   EXPECT_TRUE(f.game().log.Contains("round 1"));
@@ -63,7 +63,7 @@ TEST_F(CarLaps, BackOverCheckpointOneWithoutTheOthersShowsTheLastLapAgain) {
   car.m_roundtime[1] = 5;
   car.Checkpoint(1);
   EXPECT_EQ(car.m_round, 1);
-  EXPECT_EQ(f.game().battle.m_lastroundtime, 30);
+  EXPECT_EQ(f.game().pages.race.battle.m_lastroundtime, 30);
   EXPECT_FALSE(car.m_bRaceEnd);
 }
 
@@ -88,12 +88,12 @@ TEST_F(CarLaps, PausedTimeNeverCounts) {
   race::Car& ai = f.Car("AI1");
   const double time = car.m_racetime, ai_time = ai.m_racetime;
   const double lap = car.m_roundtime[0];
-  f.game().battle.m_pause = true;  // as the pause and revive pages set it
+  f.game().pages.race.battle.m_pause = true;  // as the pause and revive pages set it
   f.Frames(60);
   EXPECT_EQ(car.m_racetime, time);
   EXPECT_EQ(car.m_roundtime[0], lap);
   EXPECT_EQ(ai.m_racetime, ai_time);
-  f.game().battle.m_pause = false;
+  f.game().pages.race.battle.m_pause = false;
   f.Frames(60);
   EXPECT_NEAR(car.m_racetime, time + 1, 1e-6);
   EXPECT_NEAR(ai.m_racetime, ai_time + 1, 1e-6);

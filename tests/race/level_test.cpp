@@ -27,7 +27,7 @@ TEST(Level, StartLayoutTwoPlaysItsGraphAndIntroCameras) {
                 "camera ActiveProfile GameCamera 0"}));
   EXPECT_TRUE(f.world().Visible(f.Handle("finish_line_2")));
   EXPECT_FALSE(f.world().Visible(f.Handle("finish_line_1")));
-  EXPECT_EQ(f.game().countdown.m_anim, 1);
+  EXPECT_EQ(f.game().pages.race.countdown.m_anim, 1);
   EXPECT_TRUE(f.game().ui.IsOpen("battle"));
   EXPECT_FALSE(f.game().ui.IsOpen("countdown"));
   EXPECT_FALSE(f.game().ui.IsOpen("loading"));
@@ -89,13 +89,13 @@ TEST(Level, OnlyAnEliminationRaceDrivesTheEliminationClock) {
     ASSERT_EQ(f.rm().m_mode, mode);
     f.Frames(60);
     if (mode == 3)
-      EXPECT_NEAR(f.game().battle.m_eliminatetime, 1.0, 0.05);
+      EXPECT_NEAR(f.game().pages.race.battle.m_eliminatetime, 1.0, 0.05);
     else
-      EXPECT_EQ(f.game().battle.m_eliminatetime, 0);
+      EXPECT_EQ(f.game().pages.race.battle.m_eliminatetime, 0);
     f.rm().m_begin = false;
-    const double before = f.game().battle.m_eliminatetime;
+    const double before = f.game().pages.race.battle.m_eliminatetime;
     f.Frames(30);
-    EXPECT_EQ(f.game().battle.m_eliminatetime, before);
+    EXPECT_EQ(f.game().pages.race.battle.m_eliminatetime, before);
   }
 }
 

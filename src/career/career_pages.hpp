@@ -1,0 +1,24 @@
+#pragma once
+// CareerPages: the career's pages (world map, level lists, level information,
+// cups, daily challenge, story, online and festival races), owned together and
+// bound to their layouts in one place.
+
+#include "career/story.hpp"
+
+class Game;
+namespace platform {
+class BehaviourRegistry;
+}
+
+namespace career {
+
+class CareerPages {
+ public:
+  explicit CareerPages(Game& game);
+  // Binds every career page under the behaviour name its layout gives.
+  void Register(platform::BehaviourRegistry& registry);
+
+  Story story;
+};
+
+}  // namespace career

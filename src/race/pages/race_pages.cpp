@@ -1,0 +1,16 @@
+#include "race/pages/race_pages.hpp"
+
+#include "platform/behaviour_registry.hpp"
+
+namespace race {
+
+RacePages::RacePages(Game& game) : countdown(game), loading(game), battle(game), revive(game) {}
+
+void RacePages::Register(platform::BehaviourRegistry& registry) {
+  registry.AddObject("countdown", countdown);
+  registry.AddObject("loadpage", loading);
+  registry.AddObject("battle", battle);
+  registry.AddObject("revive", revive);
+}
+
+}  // namespace race

@@ -1,0 +1,30 @@
+#pragma once
+// RacePages: the pages of a race from loading to the end menu (HUD, loading,
+// countdown, pause, revive, standings, result, card flip), owned together and
+// bound to their layouts in one place.
+
+#include "race/pages/battle.hpp"
+#include "race/pages/countdown.hpp"
+#include "race/pages/loading.hpp"
+#include "race/pages/revive.hpp"
+
+class Game;
+namespace platform {
+class BehaviourRegistry;
+}
+
+namespace race {
+
+class RacePages {
+ public:
+  explicit RacePages(Game& game);
+  // Binds every race page under the behaviour name its layout gives.
+  void Register(platform::BehaviourRegistry& registry);
+
+  Countdown countdown;
+  Loading loading;
+  Battle battle;
+  Revive revive;
+};
+
+}  // namespace race

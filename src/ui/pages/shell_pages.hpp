@@ -1,0 +1,23 @@
+#pragma once
+// ShellPages: the interface shell's pages (logo, next, settings, title, top bar,
+// hub, dialogs, ads), owned together and bound to their layouts in one place.
+
+#include "ui/pages/pop_get.hpp"
+
+class Game;
+namespace platform {
+class BehaviourRegistry;
+}
+
+namespace ui {
+
+class ShellPages {
+ public:
+  explicit ShellPages(Game& game);
+  // Binds every page of the shell under the behaviour name its layout gives.
+  void Register(platform::BehaviourRegistry& registry);
+
+  PopGet pop_get;
+};
+
+}  // namespace ui
