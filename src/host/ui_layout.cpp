@@ -3,9 +3,10 @@
 //   "name"        text; a control's name (the page's is the page name, and must equal it)
 //   "kind"        text; what the control is ("button", "label", ...), shown by `show page`
 //   "id"          whole number 0..999999, unique across all layouts; absent: a fresh one
-//   "behaviour"   text; a name in the Game's behaviour registry. A page that names none
-//                 gets the behaviour of its page name, when there is one. Pages hosted
-//                 by the top bar (and "next") keep theirs on their first child instead.
+//   "behaviour"   text; a name in the game's behaviour registry, which drives the node
+//   "behaviour_on_first_child"  flag, pages only; default false. The page's behaviour
+//                 is bound to its child 0 instead of the page (pages hosted by the top
+//                 bar, and "next"); that child names none of its own
 //   "properties"  object; values of the behaviour's Properties (declared names and types)
 //   "x", "y"      centre relative to the parent's centre, y up; default 0
 //   "w", "h"      layout width and height; default 0 (a page of size 0 covers the screen)
@@ -21,15 +22,16 @@
 
 #include "data/json_reader.hpp"
 #include "host/ui_headless.hpp"
-#include "ui/page_table.hpp"
 
 namespace host {
 
 namespace {
 
 const std::set<std::string, std::less<>> kKeys{
-    "name", "kind",  "id",      "behaviour", "properties", "x",    "y",          "w",
-    "h",    "scale", "visible", "input",     "symbol",     "text", "animations", "children"};
+    "name",       "kind",    "id",    "behaviour", "behaviour_on_first_child",
+    "properties", "x",       "y",     "w",         "h",
+    "scale",      "visible", "input", "symbol",    "text",
+    "animations", "children"};
 
 platform::PropertyValue ValueOf(const data::JsonReader& r) {
   if (r.IsBool()) return r.Bool();
@@ -61,7 +63,12 @@ class Builder {
     UiNode& node = *made;
     node.is_page = is_page;
     if (parent != nullptr) parent->AddChild(node);
-    if (is_page) node.behaviour_on_first_child = ui::BehaviourOnFirstChild(page_);
+    if (auto flag = r.Find("behaviour_on_first_child")) {
+      if (!is_page) flag->Fail("only a page keeps its behaviour on its first child");
+      node.behaviour_on_first_child = flag->Bool();
+      if (node.behaviour_on_first_child && !r.Has("behaviour"))
+        flag->Fail("needs a \"behaviour\" for the first child to hold");
+    }
     Geometry(r, node);
     Behaviour(r, node, parent);
     if (auto a = r.Find("animations")) {
@@ -74,7 +81,8 @@ class Builder {
       for (std::size_t i = 0; i < c->Size(); ++i)
         Node(c->At(i), &node);
     }
-    if (is_page && node.behaviour_on_first_child) FirstChildBehaviour(r, node);
+    if (is_page && node.behaviour_on_first_child && node.children.empty())
+      r.Fail("page \"" + page_ + "\" needs a first child to hold its behaviour");
     return node;
   }
 
@@ -95,16 +103,21 @@ class Builder {
 
   void Behaviour(const data::JsonReader& r, UiNode& node, const UiNode* parent) {
     std::string name = r.Has("behaviour") ? r.Text("behaviour") : "";
-    if (node.is_page && node.behaviour_on_first_child && !name.empty())
-      r.At("behaviour").Fail("page \"" + page_ + "\" keeps its behaviour on its first child");
-    if (node.is_page && name.empty() && !node.behaviour_on_first_child) name = Default();
     const bool first_child = parent != nullptr && parent->is_page &&
                              parent->behaviour_on_first_child && parent->children.size() == 1;
-    if (first_child && name.empty()) name = Default();
+    if (first_child) {
+      if (!name.empty())
+        r.At("behaviour").Fail("page \"" + page_ + "\" keeps its behaviour on this child");
+      name = first_child_behaviour_;
+    }
+    if (node.is_page && node.behaviour_on_first_child) {
+      first_child_behaviour_ = name;
+      name.clear();
+    }
     if (!name.empty()) {
       if (auto error = ui_.Bind(node, name)) {
-        if (r.Has("behaviour")) r.At("behaviour").Fail(*error);
-        r.Fail(*error);
+        if (first_child) r.Fail(*error);
+        r.At("behaviour").Fail(*error);
       }
     }
     if (auto props = r.Find("properties")) {
@@ -117,21 +130,9 @@ class Builder {
     }
   }
 
-  void FirstChildBehaviour(const data::JsonReader& r, const UiNode& page) {
-    if (page.children.empty() || page.children.front()->behaviour == nullptr)
-      if (ui_.registry() != nullptr && ui_.registry()->Find(ui::PageBehaviourName(page_)))
-        r.Fail("page \"" + page_ + "\" needs a first child to hold its behaviour");
-  }
-
-  // The behaviour named after the page, when the registry holds one.
-  std::string Default() const {
-    const std::string name(ui::PageBehaviourName(page_));
-    if (ui_.registry() == nullptr || ui_.registry()->Find(name) == nullptr) return "";
-    return name;
-  }
-
   HeadlessUi& ui_;
   std::string page_;
+  std::string first_child_behaviour_;  // the page's, for its child 0
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/ui_node.hpp"
 #include "support/ui_fixture.hpp"
 #include "ui/control_events.hpp"
@@ -54,6 +56,13 @@ TEST_F(UiSystem, BrokenLayoutsNameTheKeyAndTheRule) {
       {R"({"children": [{"name": "b", "properties": {"normal": "x"}}]})",
        "needs a behaviour to hold them"},
       {R"({"name": "other"})", "must be the page name"},
+      {R"({"behaviour_on_first_child": true, "children": [{"name": "b"}]})",
+       "behaviour_on_first_child: needs a \"behaviour\""},
+      {R"({"behaviour": "button", "behaviour_on_first_child": true})", "needs a first child"},
+      {R"({"children": [{"name": "b", "behaviour_on_first_child": false}]})",
+       "only a page keeps its behaviour"},
+      {R"({"behaviour": "nobody", "behaviour_on_first_child": true, "children": [{"name": "b"}]})",
+       "children[0]: no behaviour is named \"nobody\""},
   };
   for (const auto& [json, message] : cases) {
     Layout("broken", json);
@@ -303,8 +312,9 @@ TEST_F(UiSystem, HostedPagesKeepTheirBehaviourOnTheirFirstChild) {
   // Closing its object closes the page it belongs to.
   ui().Close(*shop.m_object);
   EXPECT_FALSE(ui().IsOpen("shop"));
-  // Such a page may not name a behaviour of its own.
-  Layout("main_page", R"({"behaviour": "button", "children": [{"name": "root"}]})");
+  // Its first child may not name another behaviour, and it needs one.
+  Layout("main_page", R"({"behaviour": "shop", "behaviour_on_first_child": true,
+    "children": [{"name": "root", "behaviour": "button"}]})");
   EXPECT_THROW(ui().GetPage("main_page"), platform::UiError);
 }
 
@@ -380,11 +390,11 @@ class Counter : public ui::Page {
 TEST_F(UiSystem, APageBindsHandlersByControlNameAndClosesItself) {
   Counter counter(game());
   game().behaviours.AddObject("counter", counter);
-  Layout("counter", R"({"children": [
+  Layout("counter", R"({"behaviour": "counter", "children": [
     {"name": "btn_add", "behaviour": "button", "x": -100, "w": 50, "h": 50},
     {"name": "btn_close", "behaviour": "button", "x": 100, "w": 50, "h": 50},
     {"name": "count", "behaviour": "static", "y": 100, "w": 50, "h": 50}]})");
-  ui().OpenWindow("counter");  // named after the page: bound without naming it
+  ui().OpenWindow("counter");
   Tap("counter.btn_add");
   Tap("counter.btn_add");
   counter.Event_Add(platform::FromCode{});
@@ -413,14 +423,18 @@ class TouchPage : public RecordingPage {
   int begins = 0, moves = 0;
 };
 
-constexpr const char* kSteerPage = R"({"children": [
+// A page of one steering button; driven by the named page behaviour, or by none.
+std::string SteerPage(const std::string& behaviour = "") {
+  return R"({)" + (behaviour.empty() ? "" : R"("behaviour": ")" + behaviour + R"(", )") +
+         R"("children": [
   {"name": "steer", "id": 70, "behaviour": "steerbutton", "w": 50, "h": 50,
    "properties": {"normal": "s_n", "press": "s_p"}}]})";
+}
 
 TEST_F(UiSystem, ACapturedTouchGoesToItsHolderAloneNotToThePageBeneathIt) {
   TouchPage page;
   game().behaviours.AddObject("held", page);
-  Layout("held", kSteerPage);
+  Layout("held", SteerPage("held"));
   ui().OpenWindow("held");
   Begin(0, 0);
   EXPECT_TRUE(As<ui::Steerbutton>("held.steer").IsPress());
@@ -435,7 +449,7 @@ TEST_F(UiSystem, ACapturedTouchGoesToItsHolderAloneNotToThePageBeneathIt) {
 }
 
 TEST_F(UiSystem, AClosingPageTellsTheHolderOfItsCaptureSoNothingStaysPressed) {
-  Layout("hud", kSteerPage);
+  Layout("hud", SteerPage());
   ui().OpenWindow("hud");
   auto& steer = As<ui::Steerbutton>("hud.steer");
   Begin(0, 0);
@@ -475,7 +489,8 @@ TEST_F(UiSystem, AControlRemovedWhileHeldKeepsNoTouchAndNeverClicks) {
 TEST_F(UiSystem, AHostedPagesFirstChildOfNoSizeCoversTheScreenForItsBehaviour) {
   TouchPage hub;
   game().behaviours.AddObject("main_page", hub);
-  Layout("main_page", R"({"children": [{"name": "root", "children": [
+  Layout("main_page", R"({"behaviour": "main_page", "behaviour_on_first_child": true,
+    "children": [{"name": "root", "children": [
     {"name": "btn", "behaviour": "button", "x": 100, "w": 50, "h": 50}]}]})");
   ui().OpenWindow("main_page");
   Begin(-300, 200);
@@ -531,8 +546,8 @@ TEST_F(UiSystem, EveryUpdateOfAFrameComesBeforeAnyPostUpdateAndKeyDownsFallThrou
   OrderPage low("low", log), high("high", log);
   game().behaviours.AddObject("low", low);
   game().behaviours.AddObject("high", high);
-  Layout("low", "{}");
-  Layout("high", "{}");
+  Layout("low", R"({"behaviour": "low"})");
+  Layout("high", R"({"behaviour": "high"})");
   ui().OpenWindow("low");
   ui().OpenDialog("high");
   Frames(1);
@@ -571,7 +586,7 @@ namespace {
 
 TEST_F(UiSystem, AHandlerThatFailsLeavesNoTouchHeldAndTheUiWorking) {
   game().behaviours.AddObject("failing", one);
-  Layout("failing", R"({"children": [
+  Layout("failing", R"({"behaviour": "failing", "children": [
     {"name": "sld", "behaviour": "slider", "x": -200, "w": 100, "h": 20,
      "properties": {"animation": "bar"}, "animations": {"bar": 1}},
     {"name": "btn", "id": 80, "behaviour": "button", "x": 200, "w": 100, "h": 50}]})");
