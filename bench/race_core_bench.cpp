@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
-#include "host/headless_host.hpp"
 #include "race/car.hpp"
 #include "race/race_start.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace {
 
@@ -24,19 +24,19 @@ const data::GameData& Tables() {
 struct Race {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "kart-bench-race-core";
   host::HeadlessClock clock{1798273800.0, 3600};
-  host::HeadlessHost host{host::HostOptions{dir}, clock, Tables()};
+  runner::HostedGame hosted{host::HostOptions{dir}, clock, Tables()};
 
   Race() {
-    Game& g = host.game();
+    Game& g = hosted.game();
     g.race_manager.SetMainLevel(5);
     g.race_manager.SetSecondaryLevel(1);
     race::StartRaceScene(g);
     for (int i = 0; i < 60 * 20 && !g.race_manager.m_begin; ++i)
-      host.Frame(kDt);
+      hosted.host().Frame(kDt);
   }
   ~Race() { std::filesystem::remove_all(dir); }
   bool Over() {
-    Game& g = host.game();
+    Game& g = hosted.game();
     for (auto car : g.race_manager.m_constcarlist)
       if (!g.race_manager.CarOf(car)->m_bRaceEnd) return false;
     return true;
@@ -47,21 +47,21 @@ void BM_RaceFrame(benchmark::State& state) {
   Race race;
   // Warm up: every list and record has its size once the race runs.
   for (int i = 0; i < 600; ++i)
-    race.host.Frame(kDt);
+    race.hosted.host().Frame(kDt);
   long long frames = 0;
   const long long before = bench::g_allocations.load();
   for (auto _ : state) {
-    race.host.Frame(kDt);
+    race.hosted.host().Frame(kDt);
     ++frames;
     if (race.Over()) {
       state.PauseTiming();
-      race.host.game().race_manager.m_aiatkstop = false;
+      race.hosted.game().race_manager.m_aiatkstop = false;
       state.ResumeTiming();
     }
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
-  state.counters["cars"] = static_cast<double>(race.host.game().carlist.size());
+  state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
 }
 BENCHMARK(BM_RaceFrame)->Iterations(3000);
 
@@ -73,7 +73,7 @@ void BM_WholeRace(benchmark::State& state) {
     state.ResumeTiming();
     int frames = 0;
     while (!race->Over() && frames < 60 * 900) {
-      race->host.Frame(kDt);
+      race->hosted.host().Frame(kDt);
       ++frames;
     }
     raced += frames * kDt;

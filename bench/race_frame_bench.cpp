@@ -9,8 +9,8 @@
 #include <new>
 
 #include "allocation_counter.hpp"
-#include "host/headless_host.hpp"
 #include "race/entity_behaviour.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace {
 
@@ -170,8 +170,8 @@ struct Race {
       : dir(std::filesystem::temp_directory_path() / "kart-bench-race"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        host(host::HostOptions{dir}, clock, tables) {
-    Game& g = host.game();
+        hosted(host::HostOptions{dir}, clock, tables) {
+    Game& g = hosted.game();
     auto& r = g.entity_behaviours;
     for (const char* area :
          {"checkpoint", "crossroad", "branchroad", "reversepath", "resetarea", "flying", "reducer"})
@@ -188,22 +188,22 @@ struct Race {
     Begin();
     // Past the race begin and long enough for the projectile pool to settle.
     for (int i = 0; i < 60 * 60; ++i)
-      host.Frame(1.0 / 60);
+      hosted.host().Frame(1.0 / 60);
   }
   // Loads the scene afresh and runs its graph's first frame, which makes the cars.
   void Begin() {
-    Game& g = host.game();
-    host.LoadScene("scene/levels/t6/t6.lv");
+    Game& g = hosted.game();
+    hosted.host().LoadScene("scene/levels/t6/t6.lv");
     auto* level = race::BehaviourOf<Level>(g.entity_system, g.entity_system.Find("level"));
-    host.world().StartEventGraph("eventgraph/level.xml");
-    host.Frame(1.0 / 60);
+    hosted.host().world().StartEventGraph("eventgraph/level.xml");
+    hosted.host().Frame(1.0 / 60);
     for (int i = 0; i < 8; ++i)
-      level->cars_[i] = host.world().cars()[static_cast<std::size_t>(i)];
+      level->cars_[i] = hosted.host().world().cars()[static_cast<std::size_t>(i)];
   }
   std::filesystem::path dir;
   host::HeadlessClock clock;
   data::GameData tables;
-  host::HeadlessHost host;
+  runner::HostedGame hosted;
 };
 
 void BM_RaceFrame(benchmark::State& state) {
@@ -211,12 +211,13 @@ void BM_RaceFrame(benchmark::State& state) {
   const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
-    race.host.Frame(1.0 / 60);
+    race.hosted.host().Frame(1.0 / 60);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
-  state.counters["projectiles"] = static_cast<double>(race.host.world().Projectiles().size());
+  state.counters["projectiles"] =
+      static_cast<double>(race.hosted.host().world().Projectiles().size());
 }
 BENCHMARK(BM_RaceFrame);
 
@@ -228,7 +229,7 @@ void BM_WholeRace(benchmark::State& state) {
   for (auto _ : state) {
     race.Begin();
     for (int i = 0; i < kFrames; ++i)
-      race.host.Frame(1.0 / 60);
+      race.hosted.host().Frame(1.0 / 60);
   }
   state.counters["realtime"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "host/headless_host.hpp"
 #include "host/save_file.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace {
 
@@ -12,18 +12,18 @@ struct World {
       : dir(std::filesystem::temp_directory_path() / "kart-bench-save"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        host(host::HostOptions{dir}, clock, tables) {}
+        hosted(host::HostOptions{dir}, clock, tables) {}
   std::filesystem::path dir;
   host::HeadlessClock clock;
   data::GameData tables;
-  host::HeadlessHost host;
+  runner::HostedGame hosted;
 };
 
 void BM_SaveToBytes(benchmark::State& state) {
   World w;
   for (auto _ : state) {
     platform::SaveTable table;
-    w.host.game().Save(table);
+    w.hosted.game().Save(table);
     std::string bytes = host::SaveFile::Encode(table);
     benchmark::DoNotOptimize(bytes);
   }
@@ -33,11 +33,11 @@ BENCHMARK(BM_SaveToBytes);
 void BM_LoadFromBytes(benchmark::State& state) {
   World w;
   platform::SaveTable table;
-  w.host.game().Save(table);
+  w.hosted.game().Save(table);
   const std::string bytes = host::SaveFile::Encode(table);
   for (auto _ : state) {
     platform::SaveTable decoded = host::SaveFile::Decode(bytes);
-    w.host.game().Load(decoded);
+    w.hosted.game().Load(decoded);
     benchmark::DoNotOptimize(decoded);
   }
 }
@@ -46,7 +46,7 @@ BENCHMARK(BM_LoadFromBytes);
 void BM_AtomicFileWrite(benchmark::State& state) {
   World w;
   for (auto _ : state)
-    w.host.bridge().Save();
+    w.hosted.host().bridge().Save();
   std::filesystem::remove_all(w.dir);
 }
 BENCHMARK(BM_AtomicFileWrite);

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "allocation_counter.hpp"
-#include "host/headless_host.hpp"
+#include "runner/hosted_game.hpp"
 #include "ui/controls/listcontrol.hpp"
 
 namespace {
@@ -46,11 +46,11 @@ struct World {
       : dir(std::filesystem::temp_directory_path() / "kart-bench-ui"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        host(host::HostOptions{dir}, clock, tables) {
+        hosted(host::HostOptions{dir}, clock, tables) {
     for (int p = 0; p < kPages; ++p) {
       const std::string name = "bench" + std::to_string(p);
-      host.ui().AddLayout(name, PageLayout(p));
-      platform::Control& page = host.ui().OpenDialog(name);
+      hosted.host().ui().AddLayout(name, PageLayout(p));
+      platform::Control& page = hosted.host().ui().OpenDialog(name);
       lists[p] = platform::BehaviourAs<ui::Listcontrol>(page.Find("list"));
     }
   }
@@ -65,19 +65,20 @@ struct World {
   std::filesystem::path dir;
   host::HeadlessClock clock;
   data::GameData tables;
-  host::HeadlessHost host;
+  runner::HostedGame hosted;
   ui::Listcontrol* lists[kPages]{};
 };
 
 void BM_UiFrame(benchmark::State& state) {
   World w;
   w.Kick();
-  w.host.Frame(1.0 / 30);  // settles every buffer
+  w.hosted.host().Frame(1.0 / 30);  // settles every buffer
   const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
     w.Kick();
-    w.host.ui().Frame(1.0 / 30);
+    w.hosted.host().ui().Frame(1.0 / 30);
+    w.hosted.host().ui().UpdatePages(1.0 / 30);
     ++frames;
   }
   state.counters["allocations_per_frame"] =

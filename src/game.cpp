@@ -42,10 +42,11 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
   return std::nullopt;
 }
 
-void Game::Update(double dt) {
-  (void)dt;
+void Game::RunFrame(double dt) {
+  ui.UpdatePages(dt);
   // While the race HUD is paused no entity updates, so paused time never counts.
   if (pages.race.battle.m_isopen) entity_system.SetPaused(pages.race.battle.m_pause);
+  entity_system.Step(dt);
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {

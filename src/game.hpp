@@ -69,8 +69,10 @@ class Game final : public platform::GameExports {
     ZvCtrl.Set(gifts, getfont, touch, pop, finger, log);
   }
 
-  // One frame of the logic.
-  void Update(double dt);
+  // What the engine binds and runs.
+  const platform::BehaviourRegistry& LayoutBehaviours() const override { return behaviours; }
+  platform::EntityScripts& EntityBehaviours() override { return entity_behaviours; }
+  void RunFrame(double dt) override;
 
   // The game's random numbers, drawn from the bridge's uniform source.
   int RandomInt(int min, int max) { return core::RandomInt(bridge.RandUniform(), min, max); }

@@ -76,7 +76,7 @@ Session::Session(SessionOptions options, std::ostream& out, std::ostream& err)
 }
 
 Session::~Session() {
-  host_.reset();
+  hosted_.reset();
   if (temp_dir_) {
     std::error_code ec;
     fs::remove_all(*temp_dir_, ec);
@@ -92,18 +92,18 @@ void Session::Restart() {
     decltype(host::HeadlessBridge::promotions) promotions;
   };
   std::optional<Phone> phone;
-  if (host_) {
-    const host::HeadlessBridge& b = host_->bridge();
+  if (hosted_) {
+    const host::HeadlessBridge& b = hosted_->host().bridge();
     phone =
         Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions};
   }
-  host_.reset();
+  hosted_.reset();
   problems_shown_ = 0;
   app_started = false;
   host::HostOptions host_options{options_.save_dir, options_.data_dir, options_.seed};
-  host_ = std::make_unique<host::HeadlessHost>(host_options, clock_, tables_);
+  hosted_ = std::make_unique<HostedGame>(host_options, clock_, tables_);
   if (phone) {
-    host::HeadlessBridge& b = host_->bridge();
+    host::HeadlessBridge& b = hosted_->host().bridge();
     b.SetShellChannel(phone->channel);
     b.phone_channel_num = phone->num;
     b.phone_channel_sub = phone->sub;
@@ -129,7 +129,7 @@ void Session::Execute(const std::string& raw) {
   if (it == commands.end()) Malformed("unknown command \"" + words[0] + "\"");
   it->second.run(*this, words);
   // Problems of the shell (damaged saves, failed writes) are always told.
-  const auto& problems = host_->bridge().problems();
+  const auto& problems = hosted_->host().bridge().problems();
   for (; problems_shown_ < problems.size(); ++problems_shown_)
     err_ << "kart: " << problems[problems_shown_] << "\n";
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/game_data.hpp"
-#include "host/headless_host.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace runner {
 
@@ -58,8 +58,8 @@ class Session {
 
   // A new host and game on the same save folder and clock (a restart of the app).
   void Restart();
-  host::HeadlessHost& host() { return *host_; }
-  Game& game() { return host_->game(); }
+  host::HeadlessHost& host() { return hosted_->host(); }
+  Game& game() { return hosted_->game(); }
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
@@ -77,7 +77,7 @@ class Session {
   std::optional<std::filesystem::path> temp_dir_;
   data::GameData tables_;
   host::HeadlessClock clock_;
-  std::unique_ptr<host::HeadlessHost> host_;
+  std::unique_ptr<HostedGame> hosted_;
   std::size_t problems_shown_ = 0;
 };
 

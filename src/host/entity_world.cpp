@@ -387,6 +387,7 @@ void EntityWorld::FireInput(int index, std::string_view port, const platform::Po
 // --- the frame
 
 void EntityWorld::Step(double dt) {
+  if (before_step_) before_step_();
   if (!scene_ || paused()) return;
   RunGraphs(dt);
   MoveCars(dt);

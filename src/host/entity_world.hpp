@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,9 @@ class EntityWorld final : public platform::EntitySystem {
   void Unload();
   const TrackScene* scene() const { return scene_ ? &*scene_ : nullptr; }
 
-  // One frame: event graph steps, driving, triggers and touches, places, animation
-  // marks, then Update of scene entities in file order, cars in creation order, projectiles.
-  void Step(double dt);
+  // Run first in every Step, before the scene is looked at: the host's own changes of
+  // scene that the shell was asked for meanwhile.
+  void SetBeforeStep(std::function<void()> hook) { before_step_ = std::move(hook); }
 
   // For tests and the runner.
   const std::vector<platform::EntityHandle>& cars() const { return car_handles_; }
@@ -92,6 +93,7 @@ class EntityWorld final : public platform::EntitySystem {
                          double value, int extra) override;
   // The logic's pause (the race HUD's) and the shell's are apart: either one stops the race.
   void SetPaused(bool paused) override { paused_ = paused; }
+  void Step(double dt) override;
   // The shell's pause of the race: nothing moves and no timer runs; the resume also ends
   // the pauses the logic asked of each car meanwhile.
   void PauseRace(bool paused);
@@ -201,6 +203,7 @@ class EntityWorld final : public platform::EntitySystem {
 
   Record& record_;
   platform::EntityScripts* scripts_ = nullptr;
+  std::function<void()> before_step_;
   core::SeededRandom rng_;
   std::optional<TrackScene> scene_;
   std::vector<std::unique_ptr<Slot>> slots_;

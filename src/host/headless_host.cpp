@@ -4,36 +4,45 @@
 
 namespace host {
 
-HeadlessHost::HeadlessHost(HostOptions options, HeadlessClock& clock, const data::GameData& tables)
+HeadlessHost::HeadlessHost(HostOptions options, HeadlessClock& clock)
     : options_(std::move(options)),
       clock_(clock),
       bridge_(options_.save_dir, options_.seed),
       ui_(bridge_.record(), bridge_, options_.layouts_dir),
       world_(bridge_.record(), options_.seed) {
-  game_ = std::make_unique<Game>(platform::Ports{bridge_, clock_, ui_, world_}, tables);
-  ui_.Connect(&game_->behaviours);
-  game_->rng.Seed(options_.seed);
-  bridge_.Connect(game_.get());
-  world_.Connect(&game_->entity_behaviours);
+  world_.SetBeforeStep([this] { ApplySceneRequests(); });
 }
 
 HeadlessHost::~HeadlessHost() {
-  world_.Unload();
-  world_.Connect(nullptr);
-  bridge_.Connect(nullptr);
-  ui_.Connect(nullptr);
+  Connect(nullptr);
+}
+
+void HeadlessHost::Connect(platform::GameExports* game) {
+  if (game_ != nullptr) {
+    world_.Unload();
+    world_.Connect(nullptr);
+    bridge_.Connect(nullptr);
+    ui_.Connect(nullptr);
+  }
+  game_ = game;
+  if (game_ == nullptr) return;
+  ui_.Connect(&game_->LayoutBehaviours());
+  bridge_.Connect(game_);
+  world_.Connect(&game_->EntityBehaviours());
 }
 
 void HeadlessHost::Frame(double dt) {
   clock_.Advance(dt);
   bridge_.game_time += dt;
   ui_.Frame(dt);
-  game_->Update(dt);
+  if (game_ != nullptr) game_->RunFrame(dt);
+  bridge_.DeliverAnswers();
+}
+
+void HeadlessHost::ApplySceneRequests() {
   if (bridge_.TakeEndLevel()) world_.Unload();
   if (auto scene = bridge_.TakeSceneRequest()) LoadScene(*scene);
   if (auto paused = bridge_.TakeRacePause()) world_.PauseRace(*paused);
-  world_.Step(dt);
-  bridge_.DeliverAnswers();
 }
 
 bool HeadlessHost::LoadScene(std::string_view scene_path) {

@@ -1,16 +1,16 @@
 #pragma once
-// The whole headless stand-in for the engine and the shell, wired to one Game.
+// The whole headless stand-in for the engine and the shell. It runs one game module,
+// seen only through the entry points it exports.
 
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
-#include "data/game_data.hpp"
-#include "game.hpp"
 #include "host/entity_world.hpp"
 #include "host/headless_bridge.hpp"
 #include "host/headless_clock.hpp"
 #include "host/ui_headless.hpp"
+#include "platform/exports.hpp"
+#include "platform/ports.hpp"
 
 namespace host {
 
@@ -25,17 +25,24 @@ struct HostOptions {
 class HeadlessHost {
  public:
   // The clock is given so that it outlives a reload.
-  HeadlessHost(HostOptions options, HeadlessClock& clock, const data::GameData& tables);
+  HeadlessHost(HostOptions options, HeadlessClock& clock);
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
   ~HeadlessHost();
 
-  Game& game() { return *game_; }
+  // What a game module made for this host is given.
+  platform::Ports ports() { return {bridge_, clock_, ui_, world_}; }
+  // The game module the host runs from now on, or none. Before the module goes, the
+  // race scene is unloaded so that no entity of it outlives its behaviours.
+  void Connect(platform::GameExports* game);
+
   HeadlessBridge& bridge() { return bridge_; }
   HeadlessClock& clock() { return clock_; }
   HeadlessUi& ui() { return ui_; }
   EntityWorld& world() { return world_; }
 
-  // One frame: the clock, the UI system (animations, then the open pages), the logic,
-  // the race scene the logic asked for or ended, the scene's entities and cars, then
+  // One frame: the clock, the UI system's animations, the game's frame (the open pages,
+  // then the race scene the logic asked for or ended, with its entities and cars), then
   // the shell answers that are due.
   void Frame(double dt);
 
@@ -43,12 +50,15 @@ class HeadlessHost {
   bool LoadScene(std::string_view scene_path);
 
  private:
+  // The shell's scene requests, applied as the scene's frame begins.
+  void ApplySceneRequests();
+
   HostOptions options_;
   HeadlessClock& clock_;
   HeadlessBridge bridge_;
   HeadlessUi ui_;
   EntityWorld world_;
-  std::unique_ptr<Game> game_;
+  platform::GameExports* game_ = nullptr;
 };
 
 }  // namespace host

@@ -323,7 +323,9 @@ void HeadlessUi::Frame(double dt) {
       callback(*node, 0);
     }
   }
+}
 
+void HeadlessUi::UpdatePages(double dt) {
   const Snapshot snapshot(*this);
   std::vector<UiNode*>& pages = snapshot.pages;
   for (bool post : {false, true})

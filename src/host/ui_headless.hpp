@@ -41,7 +41,7 @@ class HeadlessUi final : public platform::UiSystem {
   void SetLanguage(std::string language) { language_ = std::move(language); }
   void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
 
-  // The engine's side: one frame, keys and touches.
+  // The engine's side: one frame's animations and their end callbacks, keys and touches.
   void Frame(double dt);
   void KeyDown(int key);
   void KeyUp(int key);
@@ -82,6 +82,7 @@ class HeadlessUi final : public platform::UiSystem {
                  int p0, int p1) override;
   void RegisterEvent(platform::Control& target, std::string_view sender_name,
                      platform::Handler handler) override;
+  void UpdatePages(double dt) override;
 
   // Takes away every capture held inside the node (a closing page, a removed control).
   void ReleaseCapturesIn(const UiNode& root);

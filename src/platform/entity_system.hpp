@@ -55,6 +55,10 @@ class EntitySystem {
 
   // While paused no entity updates and no car or projectile moves.
   virtual void SetPaused(bool paused) = 0;
+  // The race scene's part of a frame: event graphs, cars and projectiles moved with their
+  // triggers and touches, places, animation marks, then Update of the scene's entities
+  // in file order, the cars in creation order and the projectiles. Nothing without a scene.
+  virtual void Step(double dt) = 0;
 };
 
 }  // namespace platform

@@ -8,10 +8,24 @@
 #include "platform/save_table.hpp"
 
 namespace platform {
+class BehaviourRegistry;
+class EntityScripts;
+}  // namespace platform
+
+namespace platform {
 
 class GameExports {
  public:
   virtual ~GameExports() = default;
+
+  // The behaviours that layouts name, for the UI system to bind as it loads a page.
+  virtual const BehaviourRegistry& LayoutBehaviours() const = 0;
+  // The behaviours that scene entities and cars name, for the entity system to make.
+  virtual EntityScripts& EntityBehaviours() = 0;
+  // One frame of dt seconds, once per engine frame after its input and animations: the
+  // open pages' Update and PostUpdate, then the race scene's frame with its entities'.
+  virtual void RunFrame(double dt) = 0;
+
   // playerdata:Save and playerdata:Load.
   virtual void Save(SaveTable& table) = 0;
   virtual void Load(const SaveTable& table) = 0;

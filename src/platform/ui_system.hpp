@@ -236,6 +236,10 @@ class UiSystem {
   virtual void SendEvent(Control& sender, Control& target, std::string_view event, int p0,
                          int p1) = 0;
   virtual void RegisterEvent(Control& target, std::string_view sender_name, Handler handler) = 0;
+
+  // The open pages' part of a frame: Update of every behaviour on them, then PostUpdate,
+  // the bottom page first and each page's tree in order; a page closed meanwhile stops.
+  virtual void UpdatePages(double dt) = 0;
 };
 
 // The behaviour of a control as a given type, or nothing.

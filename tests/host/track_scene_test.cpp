@@ -135,7 +135,7 @@ TEST(TrackScene, ABadSceneFileLoadsNothingAndIsReported) {
   std::ofstream(dir.path() / "t9.json") << "{\"scene\": ";
   host::HostOptions options{f.dir()};
   options.scenes_dir = dir.path();
-  host::HeadlessHost other(options, f.clock(), testing_support::Tables());
+  host::HeadlessHost other(options, f.clock());
   EXPECT_FALSE(other.LoadScene("scene/levels/t9/t9.lv"));
   EXPECT_EQ(other.world().scene(), nullptr);
   ASSERT_EQ(other.world().problems().size(), 1u);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/headless_host.hpp"
+#include "runner/hosted_game.hpp"
 #include "support/temp_dir.hpp"
 
 namespace testing_support {
@@ -21,20 +21,21 @@ class GameFixture {
 
   // A new process on the same save folder and clock.
   void Restart() {
-    host_.reset();
-    host_ = std::make_unique<host::HeadlessHost>(host::HostOptions{dir_.path()}, clock_, Tables());
+    hosted_.reset();
+    hosted_ =
+        std::make_unique<runner::HostedGame>(host::HostOptions{dir_.path()}, clock_, Tables());
   }
 
-  Game& game() { return host_->game(); }
-  host::HeadlessHost& host() { return *host_; }
-  host::HeadlessBridge& bridge() { return host_->bridge(); }
+  Game& game() { return hosted_->game(); }
+  host::HeadlessHost& host() { return hosted_->host(); }
+  host::HeadlessBridge& bridge() { return hosted_->host().bridge(); }
   host::HeadlessClock& clock() { return clock_; }
   const std::filesystem::path& dir() const { return dir_.path(); }
 
  private:
   TempDir dir_;
   host::HeadlessClock clock_;
-  std::unique_ptr<host::HeadlessHost> host_;
+  std::unique_ptr<runner::HostedGame> hosted_;
 };
 
 }  // namespace testing_support
