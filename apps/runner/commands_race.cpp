@@ -58,8 +58,7 @@ void StartRace(Session& s, const Args& a) {
   LeaveRace(s.game());
   rm.SetMainLevel(main);
   rm.SetSecondaryLevel(secondary);
-  if (car) rm.m_playercarid = *car;
-  if (role) rm.m_playerroleid = *role;
+  rm.SetPlayerChoice(car.value_or(rm.PlayerCarId()), role.value_or(rm.PlayerRoleId()));
   if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
   race::StartRaceScene(s.game());
 }
@@ -89,7 +88,8 @@ void TakeRevive(Session& s) {
   g.pages.race.battle.SetItemBtnIcon();
   g.pages.race.battle.SetItemNum();
   g.ui.Close(g.ui.GetPage("revive"));
-  if (platform::CarComponent* c = g.entity_system.Car(g.pages.race.revive.m_player)) c->Pause(false);
+  if (platform::CarComponent* c = g.entity_system.Car(g.pages.race.revive.m_player))
+    c->Pause(false);
   s.out() << "revive " << g.entity_system.Name(g.pages.race.revive.m_player) << "\n";
 }
 

@@ -89,11 +89,18 @@ class RaceManager {
   bool IsCompetitor(platform::EntityHandle entity) const;
   int PlaceOf(platform::EntityHandle car) const;
 
+  // The car and the racer the player races with. The save's load, the car shop and the
+  // racer shop choose them, through SetPlayerChoice alone.
+  int PlayerCarId() const { return m_playercarid; }
+  int PlayerRoleId() const { return m_playerroleid; }
+  void SetPlayerChoice(int car_id, int role_id) {
+    m_playercarid = car_id;
+    m_playerroleid = role_id;
+  }
+
   Level* m_instancing = nullptr;
   int m_main_level = 0;
   int m_secondary_level = 0;
-  int m_playerroleid = 1;
-  int m_playercarid = 1;
   platform::EntityHandle m_player;
   int m_maxround = 0;
   std::optional<int> m_mode;
@@ -115,6 +122,9 @@ class RaceManager {
  private:
   void CupRoundWon();
   void SortByPlace(CarList& cars) const;
+
+  int m_playerroleid = 1;
+  int m_playercarid = 1;
 
   Game& game_;
 };

@@ -30,9 +30,9 @@ std::optional<std::string> RaceRefusal(Game& game) {
   if (row->m_startpoint_id < 1 || row->m_startpoint_id > data::kStartLayoutCount)
     return "no start layout " + std::to_string(row->m_startpoint_id) + " for " + key;
   // Checked before anything loads, so that no race is half-made.
-  if (!Drivable(rm, rm.m_playerroleid, rm.m_playercarid))
-    return "no racer " + std::to_string(rm.m_playerroleid) + " or car " +
-           std::to_string(rm.m_playercarid) + " for the player at " + key;
+  if (!Drivable(rm, rm.PlayerRoleId(), rm.PlayerCarId()))
+    return "no racer " + std::to_string(rm.PlayerRoleId()) + " or car " +
+           std::to_string(rm.PlayerCarId()) + " for the player at " + key;
   const int slots = std::clamp(row->m_aiCount, 0, data::kAiSlotCount);
   for (int slot = 1; slot <= slots; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);

@@ -106,11 +106,11 @@ platform::EntityHandle StartPoint::Event_CreateAI(int slot) {
 platform::EntityHandle StartPoint::Event_CreatePlayer(int value) {
   game_.log.Print("CreatePlayer " + std::to_string(value));
   RaceManager& rm = game_.race_manager;
-  const int car_id = rm.m_playercarid;
-  const std::optional<CarData> data = rm.GetCarData(rm.m_playerroleid);
+  const int car_id = rm.PlayerCarId();
+  const std::optional<CarData> data = rm.GetCarData(rm.PlayerRoleId());
   const data::CarRow* row = data ? data::CarTable::Find(*data->cars, car_id) : nullptr;
   if (row == nullptr || car_id < 1 || car_id > data::kCarCount) {
-    game_.log.Print("CreatePlayer refused: no racer " + std::to_string(rm.m_playerroleid) +
+    game_.log.Print("CreatePlayer refused: no racer " + std::to_string(rm.PlayerRoleId()) +
                     " or car " + std::to_string(car_id) + " at " +
                     data::LevelKeyText({rm.m_main_level, rm.m_secondary_level}));
     return {};
@@ -119,7 +119,7 @@ platform::EntityHandle StartPoint::Event_CreatePlayer(int value) {
   if (!car) return {};
   game_.entity_system.AddGameUnit(car, "Player");
   const auto& l = game_.PlayerCarData.Car(car_id);
-  rm.CreateCar(car, car_id, rm.m_playerroleid - 1, std::nullopt, *data->cars, *data->role);
+  rm.CreateCar(car, car_id, rm.PlayerRoleId() - 1, std::nullopt, *data->cars, *data->role);
   rm.SetCarPhysic(car, car_id, {l[0], l[1], l[2], l[3]}, false, *data->cars);
   if (Car* behaviour = rm.CarOf(car)) {
     behaviour->m_extra_equip = game_.Prop.m_extra_equips;

@@ -136,11 +136,11 @@ void PlayerData::Save(SaveTable& table) const {
   SaveList(table, "gift", m_gift_data);
   SaveList(table, "cup_level", m_cuplevel);
   SaveList(table, "level_gift", m_level_gift_data);
-  table.SetNumber("roleid", game_.race_manager.m_playerroleid);
+  table.SetNumber("roleid", game_.race_manager.PlayerRoleId());
   table.SetNumber("gravity", m_gravityctrl);
   table.SetNumber("firstlose", m_firstlose);
   table.SetNumber("luckstage", m_luckstage);
-  table.SetNumber("carid", game_.race_manager.m_playercarid);
+  table.SetNumber("carid", game_.race_manager.PlayerCarId());
   table.SetNumber("evaluate", m_evaluate);
   for (const SavedState* object : game_.SaveOrder())
     object->Save(table);
@@ -170,9 +170,11 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   }
   LoadList(in, "lock_normal", m_levellocks_normal);
   LoadList(in, "lock_cup", m_levellocks_cup);
+  // A save without the racer or the car keeps the one chosen before.
+  int role_id = game_.race_manager.PlayerRoleId();
   if (in.Table().GetNumber("roleid")) {
     in.ReadIndex("roleid", m_roleid, 1, data::kRoleCount, 1);
-    game_.race_manager.m_playerroleid = m_roleid;
+    role_id = m_roleid;
   }
   in.Read("opentime", m_opentime);
   in.Read("beforetime", m_beforetime);
@@ -181,7 +183,9 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   in.Read("vipexp", m_vipexp);
   in.Read("firstlose", m_firstlose);
   in.ReadIndex("luckstage", m_luckstage, 1, 6, 1);
-  in.ReadIndex("carid", game_.race_manager.m_playercarid, 1, data::kCarCount, 1);
+  int car_id = game_.race_manager.PlayerCarId();
+  in.ReadIndex("carid", car_id, 1, data::kCarCount, 1);
+  game_.race_manager.SetPlayerChoice(car_id, role_id);
   const data::TitleTable& titles = game_.tables.racer_title_data;
   in.ReadIndex("title_level", m_title_level, 0, static_cast<int>(titles.levels.size()), 0);
   in.ReadIndex("title_id", m_title_id, 0, titles.TitleCount(m_title_level), 0);

@@ -113,12 +113,12 @@ TEST_F(CarCreation, AnOnlineSlotsFourLevels) {
 }
 
 TEST_F(CarCreation, ALevelNamingAMissingRacerOrCarIsRefusedBeforeAnythingLoads) {
-  f.rm().m_playerroleid = 99;
+  f.rm().SetPlayerChoice(f.rm().PlayerCarId(), 99);
   EXPECT_FALSE(f.Start(1, 1));
   EXPECT_TRUE(
       f.game().log.Contains("race refused: no racer 99 or car 1 for the player at level_1_1"));
   EXPECT_TRUE(f.game().log.Contains("error no role"));
-  f.rm().m_playerroleid = 1;
+  f.rm().SetPlayerChoice(f.rm().PlayerCarId(), 1);
   // A slot whose car the racer's car class lacks (the row is rewritten behind the table's back).
   data::LevelRow& row = const_cast<data::LevelRow&>(*f.game().tables.exl_level_data.Find(1, 1));
   row.m_aiTypeList[2] = 99;
@@ -135,7 +135,7 @@ TEST_F(CarCreation, ALevelNamingAMissingRacerOrCarIsRefusedBeforeAnythingLoads) 
 TEST_F(CarCreation, AStartPointRefusesAMissingRacerBeforeItMakesACar) {
   Create(1, 1);
   const std::size_t cars = f.world().cars().size();
-  f.rm().m_playerroleid = 99;
+  f.rm().SetPlayerChoice(f.rm().PlayerCarId(), 99);
   auto* start = race::BehaviourOf<race::StartPoint>(f.world(), f.Handle("start1_0"));
   ASSERT_NE(start, nullptr);
   EXPECT_FALSE(start->Event_CreatePlayer(0));

@@ -63,8 +63,7 @@ void Fill(Game& g) {
   p.m_gravityctrl = 1;
   p.m_evaluate = 1;
   p.m_vedioad = 9;
-  g.race_manager.m_playercarid = 9;
-  g.race_manager.m_playerroleid = 4;
+  g.race_manager.SetPlayerChoice(9, 4);
 
   g.Prop.m_items = {3, 0, 5, 1, 2, 9};
   g.Prop.m_equips = {3, 1, 0};
@@ -121,8 +120,8 @@ TEST(PlayerData, EveryFieldSurvivesTheSaveFile) {
   EXPECT_EQ(p.m_title_level, 3);
   EXPECT_EQ(p.m_title_id, 7);
   EXPECT_EQ(p.m_roleid, 4);
-  EXPECT_EQ(f.game().race_manager.m_playercarid, 9);
-  EXPECT_EQ(f.game().race_manager.m_playerroleid, 4);
+  EXPECT_EQ(f.game().race_manager.PlayerCarId(), 9);
+  EXPECT_EQ(f.game().race_manager.PlayerRoleId(), 4);
   EXPECT_EQ(f.game().playerdata.m_newday, 0);
   EXPECT_TRUE(f.game().playerdata.m_openreg);
   EXPECT_EQ(f.game().Task.m_taskids, (std::array<int, 3>{2, 5, 9}));
@@ -255,20 +254,25 @@ TEST(PlayerData, NumbersPastAFieldsRangeKeepItsValue) {
   EXPECT_NE(g.Task.m_taskids[2], 0);  // the day's draw filled the slot
 }
 
-// The race manager's racer follows roleid only when the save holds it.
+// The race manager's racer and car follow roleid and carid only when the save holds them.
 TEST(PlayerData, AnAbsentRoleidLeavesTheRacersOfTheRace) {
   GameFixture f;
   auto& g = f.game();
   g.playerdata.m_roleid = 3;  // chosen in the racer shop
-  g.race_manager.m_playerroleid = 2;
+  g.race_manager.SetPlayerChoice(6, 2);
   g.Load(platform::SaveTable{});
-  EXPECT_EQ(g.race_manager.m_playerroleid, 2);
+  EXPECT_EQ(g.race_manager.PlayerRoleId(), 2);
+  EXPECT_EQ(g.race_manager.PlayerCarId(), 6);
   EXPECT_EQ(g.playerdata.m_roleid, 3);
   platform::SaveTable t;
   t.SetNumber("roleid", 5);
   g.Load(t);
-  EXPECT_EQ(g.race_manager.m_playerroleid, 5);
+  EXPECT_EQ(g.race_manager.PlayerRoleId(), 5);
+  EXPECT_EQ(g.race_manager.PlayerCarId(), 6);
   EXPECT_EQ(g.playerdata.m_roleid, 5);
+  t.SetNumber("carid", 99);  // no such car: the first
+  g.Load(t);
+  EXPECT_EQ(g.race_manager.PlayerCarId(), 1);
 }
 
 TEST(PlayerData, ADamagedSaveFileIsReportedAndTheBackupLoads) {
