@@ -2,7 +2,6 @@
 // Game: the one object that owns every table, state object and behaviour, and
 // implements the entry points the shell calls.
 
-#include <functional>
 #include <vector>
 
 #include "core/log.hpp"
@@ -109,9 +108,6 @@ class Game final : public platform::GameExports {
   state::ZvCtrl ZvCtrl;
   bool deblocking = false;
   std::optional<std::string> VideoType;
-
-  // The revive page's handler for a watched video; set when that page exists.
-  std::function<void()> on_revive_video;
 
   // The behaviours the engine binds to scene entities and cars, by name.
   race::EntityBehaviourRegistry entity_behaviours;

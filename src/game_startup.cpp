@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/format.hpp"
+#include "core/saturating.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 
@@ -94,49 +94,24 @@ void Game::SetShopGiftNet() {
 }
 
 void Game::OnConsole(std::string_view command, double number) {
-  const auto reward = [&](const char* kind, int amount) {
-    pages.shell.pop_get.SetReward(kind, amount);
-    try {
-      ui.OpenDialog("pop_get");
-    } catch (const platform::UiError& e) {
-      log.Print(std::string("reward not shown: ") + e.what());
-    }
-    bridge.Save();
-  };
-  // The shell's amounts are added directly; a sum past the counter's range stops at its end.
-  const auto add = [](int& field, long long amount) {
-    const long long sum = static_cast<long long>(field) + amount;
-    field = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-  };
   if (command == "OnModifyName" || command == "OnPhoneNum") {
     ui.Broadcast(ui.Desktop(), command, 0, 0);
   } else if (command == "Video") {
+    // One video pays once: a repeated callback finds nothing pending.
     if (VideoType == "freeCrystal") {
-      // One video pays once: a repeated callback finds nothing pending.
       VideoType.reset();
-      if (bridge.RandUniform() < 0.9) {
-        add(playerdata.m_gold, 500);
-        reward("gold", 500);
-      } else {
-        add(playerdata.m_crystal, 2);
-        reward("crystal", 2);
-      }
+      pages.shell.pop_get.VideoReward();
     } else if (VideoType == "revive") {
-      if (!ui.IsOpen("revive") || !on_revive_video) {
-        log.Print("revive video ignored: the revive page is not open");
-        return;
-      }
-      VideoType.reset();
-      on_revive_video();
+      if (pages.race.revive.VedioEnd()) VideoType.reset();
     }
   } else if (command == "gold" || command == "crystal") {
     if (!std::isfinite(number) || std::fabs(number) > 1e9) {
       log.Print("console amount refused");
       return;
     }
+    // The shell's amounts are added directly, not through the shop.
     const int amount = static_cast<int>(number);
-    add(command == "gold" ? playerdata.m_gold : playerdata.m_crystal, amount);
-    reward(command == "gold" ? "gold" : "crystal", amount);
+    core::AddSaturating(command == "gold" ? playerdata.m_gold : playerdata.m_crystal, amount);
+    pages.shell.pop_get.Present(command == "gold" ? "gold" : "crystal", amount);
   }
 }

@@ -159,7 +159,7 @@ TEST(OnConsole, ARevivingVideoActsOnlyWhileTheRevivePageIsOpen) {
   GameFixture f;
   auto& g = f.game();
   int revived = 0;
-  g.on_revive_video = [&] { ++revived; };
+  g.pages.race.revive.on_video = [&] { ++revived; };
   g.VideoType = "revive";
   g.OnConsole("Video", 0);
   EXPECT_EQ(revived, 0);

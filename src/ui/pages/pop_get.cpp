@@ -1,6 +1,7 @@
 #include "ui/pages/pop_get.hpp"
 
 #include "core/format.hpp"
+#include "core/saturating.hpp"
 #include "game.hpp"
 
 namespace ui {
@@ -13,6 +14,26 @@ void PopGet::SetReward(std::string kind, int amount) {
   m_kind = std::move(kind);
   m_amount = amount;
   if (m_object != nullptr) Show();
+}
+
+void PopGet::Present(std::string kind, int amount) {
+  SetReward(std::move(kind), amount);
+  try {
+    ui().OpenDialog("pop_get");
+  } catch (const platform::UiError& e) {
+    game.log.Print(std::string("reward not shown: ") + e.what());
+  }
+  game.bridge.Save();
+}
+
+void PopGet::VideoReward() {
+  if (game.bridge.RandUniform() < 0.9) {
+    core::AddSaturating(game.playerdata.m_gold, 500);
+    Present("gold", 500);
+  } else {
+    core::AddSaturating(game.playerdata.m_crystal, 2);
+    Present("crystal", 2);
+  }
 }
 
 void PopGet::Show() {

@@ -13,6 +13,10 @@ class PopGet : public Page {
 
   // Shows a reward kind ("gold", "crystal", ...) and amount; called before the dialog opens.
   void SetReward(std::string kind, int amount);
+  // A reward the shell paid: the dialog opens on it and the game saves.
+  void Present(std::string kind, int amount);
+  // The free-reward video was watched: nine in ten pay 500 gold, the others 2 crystals.
+  void VideoReward();
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventKeyUp(int key) override;
