@@ -8,8 +8,8 @@
 //     int Event_Close(const platform::ControlEvent&) { CloseSelf(); return 1; }
 //   };
 //
-// The Game owns the object and puts it in its registry under the layout's behaviour
-// name (`behaviours.AddObject("shop", shop)`); the page's layout binds it by that name.
+// Its page area owns the object and binds it in the area's Register under the behaviour
+// name its layout gives (`registry.AddObject("shop", shop)`; see docs/CONVENTIONS.md).
 // Code that calls a handler or EventActive directly passes platform::FromCode{}.
 
 #include <string>
