@@ -1,27 +1,61 @@
 // kart: plays the game headless from scenarios.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "data/data_error.hpp"
+#include "runner/commands.hpp"
 #include "runner/session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the game's own files: next to the program as installed
+// (<prefix>/bin/kart with <prefix>/share/kart), or as the build tree keeps it
+// (<build>/kart with <build>/share/kart).
+fs::path ShareDir() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  for (const fs::path& dir : {program.parent_path().parent_path() / "share" / "kart",
+                              program.parent_path() / "share" / "kart"})
+    if (fs::is_directory(dir / "data", ec)) return dir;
+  return {};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"kart: the kart-racing game, played headless from scenarios"};
+  app.set_version_flag("--version", KART_VERSION);
+  // Options stand before or after the subcommand.
+  app.fallthrough();
   runner::SessionOptions options;
-  std::string save_dir;
+  std::string save_dir, data_dir, assets_dir;
   app.add_option("--save-dir", save_dir, "folder of the save file (default: a fresh one)");
+  app.add_option("--data-dir", data_dir, "folder of the game tables (default: the installed ones)");
+  app.add_option("--assets-dir", assets_dir,
+                 "folder of the layouts and scenes (default: the installed ones)");
   app.add_option("--seed", options.seed, "seed of the random numbers");
-  app.add_flag("--quiet", options.quiet, "print only what the scenario shows");
-  std::string file = std::string(KART_SOURCE_DIR) + "/scenarios/default.kart";
-  auto* play = app.add_subcommand("play", "play a scenario file");
+  auto* quiet = app.add_flag("--quiet", options.quiet, "print only what the scenario shows");
+  app.add_flag("--verbose", options.verbose, "print the game's log lines too")->excludes(quiet);
+  std::string file;
+  auto* play = app.add_subcommand("play", "play a scenario file (default: the default scenario)");
   play->add_option("FILE", file, "the scenario")->required()->check(CLI::ExistingFile);
   auto* shell = app.add_subcommand("shell", "read scenario commands from standard input");
-  std::string level_key;
+  std::vector<std::string> level;
   auto* race = app.add_subcommand("race", "play a whole race of a level and print the standings");
-  race->add_option("LEVEL_KEY", level_key, "the level, such as level_1_1")->required();
+  race->add_option("LEVEL", level, "the level: a key such as level_1_1, or MAIN SECONDARY")
+      ->required()
+      ->expected(1, 2);
+  std::vector<std::string> topic;
+  auto* help = app.add_subcommand("help", "list the scenario commands, or one of them");
+  help->add_option("COMMAND", topic, "a command, and a target of show or expect")->expected(0, 2);
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -29,20 +63,49 @@ int main(int argc, char** argv) {
     // A bad command line is bad input like a bad scenario line: status 2 (help is 0).
     return app.exit(e) == 0 ? 0 : 2;
   }
+
+  if (help->parsed()) {
+    try {
+      std::cout << runner::HelpText(topic);
+      return 0;
+    } catch (const runner::ScenarioError& e) {
+      std::cerr << "kart: help: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
+  const fs::path share = ShareDir();
+  const bool default_scenario = !play->parsed() && !shell->parsed() && !race->parsed();
+  if (share.empty() && (data_dir.empty() || assets_dir.empty() || default_scenario)) {
+    std::cerr << "kart: the game's files are not next to the program (share/kart); give "
+                 "--data-dir and --assets-dir\n";
+    return 2;
+  }
   options.save_dir = save_dir;
+  options.data_dir = data_dir.empty() ? share / "data" : fs::path(data_dir);
+  options.assets_dir = assets_dir.empty() ? share / "assets" : fs::path(assets_dir);
+  if (!play->parsed()) file = (share / "scenarios" / "default.kart").string();
 
   try {
     runner::Session session(options, std::cout, std::cerr);
-    if (shell->parsed()) return session.Play(std::cin, "<stdin>", true);
+    if (shell->parsed()) {
+      session.base_dir = fs::current_path();
+      return session.Play(std::cin, "<stdin>",
+                          isatty(STDIN_FILENO) ? runner::Source::Terminal : runner::Source::Pipe);
+    }
     if (race->parsed()) {
-      std::istringstream lines("race " + level_key + "\nrace all\nshow standings\n");
-      return session.Play(lines, "race " + level_key);
+      std::string words;
+      for (const std::string& w : level)
+        words += " " + w;
+      std::istringstream lines("race" + words + "\nrace all\nshow standings\n");
+      return session.Play(lines, "race", runner::Source::CommandLine);
     }
     std::ifstream in(file);
     if (!in) {
       std::cerr << "kart: " << file << ": cannot be read\n";
       return 2;
     }
+    session.base_dir = fs::absolute(file).parent_path();
     return session.Play(in, file);
   } catch (const data::DataError& e) {
     std::cerr << "kart: broken game data: " << e.what() << "\n";

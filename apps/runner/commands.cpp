@@ -1,5 +1,12 @@
 #include "runner/commands.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.hpp"
+
+#include "runner/nearest.hpp"
+
 namespace runner {
 
 std::string Rest(const Args& args, std::size_t from) {
@@ -9,6 +16,14 @@ std::string Rest(const Args& args, std::size_t from) {
     out += args[i];
   }
   return out;
+}
+
+std::string Rounded(double value) {
+  return core::NumberText(std::round(value * 100) / 100);
+}
+
+void Need(const Args& a, std::size_t min, std::size_t max, const std::string& usage) {
+  if (a.size() < min || a.size() > max) Malformed("usage: " + usage);
 }
 
 SubCommands& ShowTargets() {
@@ -21,6 +36,11 @@ SubCommands& ExpectTargets() {
   return targets;
 }
 
+SubCommands& ExpectNoTargets() {
+  static SubCommands targets;
+  return targets;
+}
+
 std::map<std::string, Command>& Session::Commands() {
   static CommandTable table = [] {
     CommandTable t;
@@ -28,12 +48,70 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterSaveCommands(t);
     RegisterCheckCommands(t);
     RegisterUiCommands(t);
+    RegisterWaitCommands(t);
+    RegisterCallCommands(t);
+    RegisterListCommands(t);
     RegisterSceneCommands(t);
     RegisterShellCommands(t);
     RegisterRaceCommands(t);
     return t;
   }();
   return table;
+}
+
+namespace {
+
+// The commands under a dispatching word, or nothing for a plain command.
+const SubCommands* TargetsOf(const std::string& command) {
+  if (command == "show") return &ShowTargets();
+  if (command == "expect") return &ExpectTargets();
+  return nullptr;
+}
+
+constexpr std::size_t kUsageWidth = 46;
+
+void AddLine(std::string& out, const Command& c) {
+  std::string line = "  " + c.usage;
+  line += line.size() < kUsageWidth ? std::string(kUsageWidth - line.size(), ' ') : "  ";
+  out += line + c.summary + "\n";
+}
+
+void AddCommand(std::string& out, const std::string& name, const Command& c) {
+  const SubCommands* targets = TargetsOf(name);
+  if (targets == nullptr) return AddLine(out, c);
+  for (const auto& [target, sub] : *targets) {
+    AddLine(out, sub);
+    if (name == "expect" && target == "no")
+      for (const auto& [no_target, no] : ExpectNoTargets())
+        AddLine(out, no);
+  }
+}
+
+}  // namespace
+
+std::string HelpText(const Args& topic) {
+  const CommandTable& commands = Session::Commands();
+  std::string out;
+  if (topic.empty()) {
+    out = "Scenario commands (one a line; # starts a comment; \"double quotes\" keep blanks):\n";
+    for (const auto& [name, c] : commands)
+      AddCommand(out, name, c);
+    return out;
+  }
+  const auto it = commands.find(topic[0]);
+  if (it == commands.end()) Unknown("command", topic[0], KeysOf(commands));
+  const SubCommands* targets = TargetsOf(topic[0]);
+  if (topic.size() == 1 || targets == nullptr) {
+    AddCommand(out, it->first, it->second);
+    return out;
+  }
+  const auto sub = targets->find(topic[1]);
+  if (sub == targets->end()) Unknown(topic[0] + " target", topic[1], KeysOf(*targets));
+  AddLine(out, sub->second);
+  if (topic[0] == "expect" && topic[1] == "no")
+    for (const auto& [no_target, no] : ExpectNoTargets())
+      AddLine(out, no);
+  return out;
 }
 
 }  // namespace runner

@@ -1,5 +1,6 @@
 #pragma once
-// Scenario commands, one registration function per group.
+// Scenario commands, one registration function per group. The tables here are the
+// one list the runner dispatches on and `help` prints.
 
 #include <map>
 #include <string>
@@ -10,23 +11,41 @@ namespace runner {
 
 using CommandTable = std::map<std::string, Command>;
 
-void RegisterHostCommands(CommandTable& table);   // channel, clock, seed, random, frames, wait
-void RegisterSaveCommands(CommandTable& table);   // save, reload, show save, expect save
-void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record
+void RegisterHostCommands(CommandTable& table);  // channel, clock, seed, random, frames, wait
+void RegisterSaveCommands(CommandTable& table);  // save, reload, load, store, set, show/expect save
+void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record, help, quit
 void RegisterUiCommands(CommandTable& table);     // open, close, tap, touch, drag, key, pages
+void RegisterWaitCommands(CommandTable& table);   // until
+void RegisterCallCommands(CommandTable& table);   // call
+void RegisterListCommands(CommandTable& table);   // show levels, pages, items, controls
 void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 void RegisterShellCommands(CommandTable& table);  // start, shell, show requests/analytics/audio
 void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
 
-// "show WHAT ..." and "expect WHAT ..." are dispatched to these by their second word.
-using SubCommands = std::map<std::string, CommandHandler>;
+// "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
+// their next word; each usage is written whole ("show save [PREFIX]").
+using SubCommands = std::map<std::string, Command>;
 SubCommands& ShowTargets();
 SubCommands& ExpectTargets();
+SubCommands& ExpectNoTargets();
+
+// Every command's usage and summary, or those of one command ("help show" or
+// "help show save"); an unknown topic is malformed.
+std::string HelpText(const Args& topic);
 
 // The shell starts the app (GameInit) and the phone's answers arrive.
 void StartApp(Session& s);
 
 // The rest of a line from word n on, joined with single blanks.
 std::string Rest(const Args& args, std::size_t from);
+
+// Stops with the usage unless the line has min to max words.
+void Need(const Args& args, std::size_t min, std::size_t max, const std::string& usage);
+
+// Seconds, distances and sizes as the runner prints them: to two decimals at most.
+std::string Rounded(double value);
+
+// A frame of the menus and of `wait`.
+inline constexpr double kFrame = 1.0 / 30.0;
 
 }  // namespace runner

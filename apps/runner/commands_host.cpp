@@ -7,12 +7,6 @@ namespace runner {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
-
-void Need(const Args& a, std::size_t min, std::size_t max, const std::string& usage) {
-  if (a.size() < min || a.size() > max) Malformed("usage: " + usage);
-}
-
 void ClockCommand(Session& s, const Args& a) {
   Need(a, 3, 4, "clock YYYY-MM-DD HH:MM:SS [+HH:MM]");
   static const std::regex date(R"((\d{4})-(\d{2})-(\d{2}))");
@@ -49,19 +43,22 @@ void Frames(Session& s, double count, double dt) {
 }  // namespace
 
 void RegisterHostCommands(CommandTable& t) {
-  t["channel"] = {"channel NAME", [](Session& s, const Args& a) {
+  t["channel"] = {"channel NAME", "the distribution channel the phone reports",
+                  [](Session& s, const Args& a) {
                     Need(a, 2, 2, "channel NAME");
                     s.host().bridge().SetShellChannel(a[1]);
                   }};
-  t["clock"] = {"clock YYYY-MM-DD HH:MM:SS [+HH:MM]", ClockCommand};
-  t["seed"] = {"seed N", [](Session& s, const Args& a) {
+  t["clock"] = {"clock YYYY-MM-DD HH:MM:SS [+HH:MM]",
+                "sets the local time (and the time-zone offset)", ClockCommand};
+  t["seed"] = {"seed N", "seeds both random sources", [](Session& s, const Args& a) {
                  Need(a, 2, 2, "seed N");
                  const auto n = static_cast<unsigned long long>(ParseInt(a[1], "the seed"));
                  s.host().bridge().Seed(n);
                  s.game().rng.Seed(n);
                  s.host().world().Seed(n);
                }};
-  t["random"] = {"random R...", [](Session& s, const Args& a) {
+  t["random"] = {"random R...", "queues uniform draws (0 <= R < 1) served before the seeded ones",
+                 [](Session& s, const Args& a) {
                    Need(a, 2, 1000, "random R...");
                    for (std::size_t i = 1; i < a.size(); ++i) {
                      const double r = ParseNumber(a[i], "a random value");
@@ -69,14 +66,16 @@ void RegisterHostCommands(CommandTable& t) {
                      s.host().bridge().QueueUniform(r);
                    }
                  }};
-  t["frames"] = {"frames N [DT]", [](Session& s, const Args& a) {
+  t["frames"] = {"frames N [DT]", "advances N frames of DT seconds (default 1/30)",
+                 [](Session& s, const Args& a) {
                    Need(a, 2, 3, "frames N [DT]");
                    const long long n = ParseInt(a[1], "the frame count");
                    const double dt = a.size() == 3 ? ParseNumber(a[2], "the frame time") : kFrame;
                    if (n < 0 || dt < 0) Malformed("frames and their time must not be negative");
                    Frames(s, static_cast<double>(n), dt);
                  }};
-  t["wait"] = {"wait SECONDS", [](Session& s, const Args& a) {
+  t["wait"] = {"wait SECONDS", "advances frames of 1/30 s for that long",
+               [](Session& s, const Args& a) {
                  Need(a, 2, 2, "wait SECONDS");
                  const double secs = ParseNumber(a[1], "the seconds");
                  if (secs < 0) Malformed("the seconds must not be negative");

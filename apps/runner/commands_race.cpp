@@ -1,6 +1,8 @@
 // Race commands: set up and start a race, run it to its end, show and check it.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "race/pages/battle.hpp"
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
+#include "runner/nearest.hpp"
 
 namespace runner {
 
@@ -27,7 +30,34 @@ int Whole(const std::string& text, const std::string& what) {
   return value;
 }
 
-constexpr const char* kRaceUsage = "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N]";
+constexpr const char* kRaceUsage =
+    "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | race levels MAIN SECONDARY | "
+    "race finish | race all";
+
+std::vector<std::string> LevelKeys(Game& g) {
+  std::vector<std::string> keys;
+  for (const auto& [key, row] : g.tables.exl_level_data.Rows())
+    keys.push_back(data::LevelKeyText(key));
+  return keys;
+}
+
+// MAIN SECONDARY, or a level key: a level the level table holds.
+data::LevelKey LevelOf(Session& s, const Args& a, std::size_t& next) {
+  data::LevelKey key;
+  if (const auto parsed = data::ParseLevelKey(a[next])) {
+    key = *parsed;
+    ++next;
+  } else if (a.size() > next + 1 && !a[next].empty() &&
+             (std::isdigit(static_cast<unsigned char>(a[next][0])) != 0 || a[next][0] == '-')) {
+    key = {Whole(a[next], "MAIN"), Whole(a[next + 1], "SECONDARY")};
+    next += 2;
+  } else {
+    Unknown("race step", a[next], {"all", "finish", "levels", "LEVEL_KEY", "MAIN SECONDARY"});
+  }
+  if (s.game().tables.exl_level_data.Find(key) == nullptr)
+    Unknown("level", data::LevelKeyText(key), LevelKeys(s.game()));
+  return key;
+}
 
 // Leaves a race still on screen the way the end menu does, so the next one starts clean.
 void LeaveRace(Game& g) {
@@ -39,28 +69,33 @@ void LeaveRace(Game& g) {
 
 void StartRace(Session& s, const Args& a) {
   race::RaceManager& rm = s.game().race_manager;
-  int main = 0, secondary = 0;
-  std::size_t next = 2;
-  if (const auto key = data::ParseLevelKey(a[1])) {
-    main = key->main;
-    secondary = key->secondary;
-  } else {
-    if (a.size() < 3) Malformed(kRaceUsage);
-    main = Whole(a[1], "MAIN");
-    secondary = Whole(a[2], "SECONDARY");
-    next = 3;
-  }
+  std::size_t next = 1;
+  const data::LevelKey key = LevelOf(s, a, next);
   std::optional<int> car, role;
   for (; next < a.size(); next += 2) {
     if (next + 1 >= a.size() || (a[next] != "car" && a[next] != "role")) Malformed(kRaceUsage);
     (a[next] == "car" ? car : role) = Whole(a[next + 1], a[next] == "car" ? "car" : "role");
   }
+  // The race skips the title page, so it loads the save first as the title page would.
+  s.EnsureLoaded();
   LeaveRace(s.game());
-  rm.SetMainLevel(main);
-  rm.SetSecondaryLevel(secondary);
+  rm.SetMainLevel(key.main);
+  rm.SetSecondaryLevel(key.secondary);
   rm.SetPlayerChoice(car.value_or(rm.PlayerCarId()), role.value_or(rm.PlayerRoleId()));
   if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
   race::StartRaceScene(s.game());
+}
+
+// race levels MAIN SECONDARY: the race manager's levels, as the world map and the level
+// list set them, with no race started.
+void SetLevels(Session& s, const Args& a) {
+  if (a.size() != 3 && a.size() != 4) Malformed("usage: race levels MAIN SECONDARY | LEVEL_KEY");
+  std::size_t next = 2;
+  const data::LevelKey key = LevelOf(s, a, next);
+  if (next != a.size()) Malformed("usage: race levels MAIN SECONDARY | LEVEL_KEY");
+  s.EnsureLoaded();
+  s.game().race_manager.SetMainLevel(key.main);
+  s.game().race_manager.SetSecondaryLevel(key.secondary);
 }
 
 bool AllFinished(Game& g) {
@@ -123,7 +158,7 @@ void ShowRace(Session& s, const Args&) {
       << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
       << " time " << c->m_racetime << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
-      << " hp " << c->m_hp << "/" << c->m_maxhp << " gold " << c->m_gold
+      << " hp " << Rounded(c->m_hp) << "/" << Rounded(c->m_maxhp) << " gold " << c->m_gold
       << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
   }
   // The player's trophy counters that are not 0, in target-slot order.
@@ -131,7 +166,7 @@ void ShowRace(Session& s, const Args&) {
     std::string line = "trophies";
     for (const std::string_view key : race::kTrophyKeys)
       if (const double n = player->TrophyCount(key); n != 0)
-        line += " " + std::string(key) + " " + core::NumberText(n);
+        line += " " + std::string(key) + " " + Rounded(n);
     o << line << "\n";
   }
   s.out() << o.str();
@@ -144,12 +179,26 @@ int ItemId(const std::string& text) {
   return 0;
 }
 
+std::vector<std::string> ItemKeys() {
+  return {race::itemstr.begin(), race::itemstr.end()};
+}
+
 // The car of an entity name, or the player's when the name is empty.
 race::Car& NamedCar(Session& s, const std::string& name) {
-  race::RaceManager& rm = s.game().race_manager;
-  race::Car* c = rm.CarOf(name.empty() ? rm.m_player : s.game().entity_system.Find(name));
-  if (c == nullptr) Malformed(name.empty() ? "no player's car is racing" : "no car " + name);
-  return *c;
+  Game& g = s.game();
+  race::RaceManager& rm = g.race_manager;
+  race::Car* c = rm.CarOf(name.empty() ? rm.m_player : g.entity_system.Find(name));
+  if (c != nullptr) return *c;
+  // Between the race's start and its cars: the scene and the start points are loading.
+  if (rm.m_constcarlist.empty() &&
+      (g.ui.IsOpen("loading") || g.ui.IsOpen("story") || g.ui.IsOpen("scene_name")))
+    Malformed("the race is still loading: no car " + (name.empty() ? "Player" : name) +
+              " yet (until page loading closed waits for it)");
+  if (name.empty()) Malformed("no player's car is racing");
+  std::vector<std::string> names;
+  for (platform::EntityHandle car : rm.m_constcarlist)
+    names.emplace_back(g.entity_system.Name(car));
+  Unknown("car", name, names);
 }
 
 // Seconds as m:ss:cc.
@@ -217,31 +266,51 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
     return std::to_string(
         c->m_isplayer ? g.Prop.Count(item)
                       : c->m_item.find(race::itemstr[static_cast<std::size_t>(item - 1)])->second);
-  Malformed("no race field " + field);
+  if (field == "steering")
+    Malformed("the race HUD does not steer yet: there is no steering to expect");
+  std::vector<std::string> fields{"place", "laps",  "car",  "role",  "ended",
+                                  "hp",    "maxhp", "gold", "extra", "steering"};
+  if (car_name.empty())
+    fields.insert(fields.end(),
+                  {"winlose", "stars", "mode", "maxround", "layout", "cars", "finished", "begin"});
+  fields.insert(fields.end(), race::kTrophyKeys.begin(), race::kTrophyKeys.end());
+  fields.insert(fields.end(), race::itemstr.begin(), race::itemstr.end());
+  Unknown("race field", field, fields);
 }
 
 }  // namespace
 
 void RegisterRaceCommands(CommandTable& t) {
-  t["race"] = {"race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | race finish | race all",
-               [](Session& s, const Args& a) {
-                 if (a.size() == 2 && a[1] == "finish") return RunUntil(s, false);
-                 if (a.size() == 2 && a[1] == "all") return RunUntil(s, true);
-                 if (a.size() < 2) Malformed(kRaceUsage);
-                 StartRace(s, a);
-               }};
+  t["race"] = {
+      "race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | levels MAIN SECONDARY | "
+      "finish | all",
+      "starts a race as the hub does (loading the save first), sets the levels alone, "
+      "or runs frames of 1/60 s until the player's race (finish) or every car's (all) "
+      "has ended",
+      [](Session& s, const Args& a) {
+        if (a.size() < 2) Malformed(kRaceUsage);
+        if (a[1] == "finish" || a[1] == "all") {
+          Need(a, 2, 2, a[1] == "all" ? "race all" : "race finish");
+          return RunUntil(s, a[1] == "all");
+        }
+        if (a[1] == "levels") return SetLevels(s, a);
+        StartRace(s, a);
+      }};
   t["give"] = {
-      "give ITEM [COUNT]", [](Session& s, const Args& a) {
+      "give ITEM [COUNT]", "adds items (key such as missile, or id 1-6) to the player's stock",
+      [](Session& s, const Args& a) {
         if (a.size() != 2 && a.size() != 3) Malformed("usage: give ITEM [COUNT]");
         const int item = ItemId(a[1]);
-        if (item == 0) Malformed("no item " + a[1]);
+        if (item == 0) Unknown("item", a[1], ItemKeys());
         const int count = a.size() == 3 ? Whole(a[2], "COUNT") : 1;
         int& stock = s.game().Prop.Count(item);
         if (count < 1 || count > kMostItems - stock)
           Malformed("COUNT must be 1 or more, and the stock at most " + std::to_string(kMostItems));
         stock += count;
       }};
-  t["refuse"] = {"refuse [CAR] N", [](Session& s, const Args& a) {
+  t["refuse"] = {"refuse [CAR] N",
+                 "the car component refuses the car's next N item fires (-1 every one)",
+                 [](Session& s, const Args& a) {
                    // The car component refuses the car's next N item fires; -1 every one.
                    if (a.size() != 2 && a.size() != 3) Malformed("usage: refuse [CAR] N");
                    const int n = Whole(a.back(), "N");
@@ -251,7 +320,9 @@ void RegisterRaceCommands(CommandTable& t) {
                    if (model == nullptr) Malformed("the car has no car component");
                    model->RefuseFire(n);
                  }};
-  t["damage"] = {"damage [CAR] AMOUNT [player]", [](Session& s, const Args& a) {
+  t["damage"] = {"damage [CAR] AMOUNT [player]",
+                 "the car takes damage as from a hit (player: the player's hit)",
+                 [](Session& s, const Args& a) {
                    // Damage as a hit delivers it; "player" makes it the player's hit.
                    const bool by_player = a.size() >= 3 && a.back() == "player";
                    const std::size_t n = a.size() - (by_player ? 1 : 0);
@@ -261,7 +332,9 @@ void RegisterRaceCommands(CommandTable& t) {
                    car.Killedbyplayer(by_player);
                    car.CarDamage(amount);
                  }};
-  t["fire"] = {"fire ITEM | fire extra", [](Session& s, const Args& a) {
+  t["fire"] = {"fire ITEM | fire extra",
+               "the player's car uses an item from its stock, or the extra item from a box",
+               [](Session& s, const Args& a) {
                  if (a.size() != 2) Malformed("usage: fire ITEM | fire extra");
                  if (a[1] == "extra") {
                    // The HUD's extra-item button: the item drawn from a box.
@@ -275,23 +348,32 @@ void RegisterRaceCommands(CommandTable& t) {
                    return;
                  }
                  const int item = ItemId(a[1]);
-                 if (item == 0) Malformed("no item " + a[1]);
+                 if (item == 0) Unknown("item", a[1], ItemKeys());
                  const bool fired = NamedCar(s, "").UseItem(item);
                  s.out() << "fire " << race::itemstr[static_cast<std::size_t>(item - 1)] << ": "
                          << (fired ? "fired" : "nothing fired") << "\n";
                }};
-  ShowTargets()["race"] = ShowRace;
-  ShowTargets()["standings"] = ShowStandings;
-  ExpectTargets()["race"] = [](Session& s, const Args& a) {
-    // expect race [CAR] FIELD VALUE
-    if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");
-    const std::string car = a.size() == 5 ? a[2] : "";
-    const std::string& field = a[a.size() - 2];
-    const std::string got = Field(s, car, field);
-    if (got != a.back())
-      ExpectFailed("race " + (car.empty() ? "" : car + " ") + field + " is " + got + ", not " +
-                   a.back());
-  };
+  ShowTargets()["race"] = {"show race",
+                           "the race manager's state and every car: place, lap, lap times, race "
+                           "time, progress, hit points",
+                           ShowRace};
+  ShowTargets()["standings"] = {
+      "show standings",
+      "every car in its final order: place, name, lap times and finish time (m:ss:cc)",
+      ShowStandings};
+  ExpectTargets()["race"] = {
+      "expect race [CAR] FIELD VALUE",
+      "a field of the race (winlose, stars, mode, ...) or of a car (place, laps, hp, an item, "
+      "...; the player's when no CAR)",
+      [](Session& s, const Args& a) {
+        if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");
+        const std::string car = a.size() == 5 ? a[2] : "";
+        const std::string& field = a[a.size() - 2];
+        const std::string got = Field(s, car, field);
+        if (got != a.back())
+          ExpectFailed("race " + (car.empty() ? "" : car + " ") + field + " is " + got + ", not " +
+                       a.back());
+      }};
 }
 
 }  // namespace runner

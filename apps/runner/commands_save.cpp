@@ -1,7 +1,13 @@
+// The save: the shell's save and load, restarts, set-up of saved values, and checks.
+#include <algorithm>
+#include <cctype>
 #include <ostream>
+#include <tuple>
 
 #include "core/format.hpp"
+#include "host/save_file.hpp"
 #include "runner/commands.hpp"
+#include "runner/nearest.hpp"
 
 namespace runner {
 
@@ -18,61 +24,152 @@ platform::SaveTable LiveTable(Session& s) {
   return table;
 }
 
+// Keys in natural order: runs of digits compare as numbers (car2 before car10).
+bool NaturalLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      const std::size_t i0 = i, j0 = j;
+      while (i < a.size() && digit(a[i]))
+        ++i;
+      while (j < b.size() && digit(b[j]))
+        ++j;
+      std::string_view x(a.data() + i0, i - i0), y(b.data() + j0, j - j0);
+      while (x.size() > 1 && x.front() == '0')
+        x.remove_prefix(1);
+      while (y.size() > 1 && y.front() == '0')
+        y.remove_prefix(1);
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      continue;
+    }
+    if (a[i] != b[j]) return a[i] < b[j];
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
+// "KEY = VALUE" of a set-up command: the value typed as the game keeps that key.
+platform::SaveValue TypedValue(const platform::SaveTable& like, const Args& a,
+                               const std::string& usage) {
+  if (a.size() != 5 || a[3] != "=") Malformed("usage: " + usage);
+  const platform::SaveValue* now = like.Find(a[2]);
+  if (now == nullptr) Unknown("save key", a[2], KeysOf(like.Values()));
+  if (std::holds_alternative<std::string>(*now)) return a[4];
+  return ParseNumber(a[4], "the value of " + a[2]);
+}
+
+// set save KEY = VALUE: the live state takes the value as a load would, without the day
+// change a load performs and with every other value as it stands.
+void SetSave(Session& s, const Args& a) {
+  const std::string usage = "set save KEY = VALUE";
+  if (a.size() < 2 || a[1] != "save") Malformed("usage: " + usage);
+  s.EnsureLoaded();
+  Game& g = s.game();
+  platform::SaveTable table = LiveTable(s);
+  table.Set(a[2], TypedValue(table, a, usage));
+  if (const auto refusal = g.CheckSave(table)) Malformed("set save: " + *refusal);
+  state::PlayerData& p = g.playerdata;
+  const auto kept = std::tuple(p.m_havesave, p.m_beforetime, p.m_newday, p.m_nowtime, p.m_openreg);
+  // The day is today's, so the load begins no new day.
+  if (a[2] != "beforetime") table.SetNumber("beforetime", g.clock.LocalMidnight(g.clock.Now()));
+  g.Load(table);
+  std::tie(p.m_havesave, p.m_beforetime, p.m_newday, p.m_nowtime, p.m_openreg) = kept;
+  if (a[2] == "beforetime") p.m_beforetime = std::get<double>(*table.Find("beforetime"));
+}
+
+// store KEY = VALUE: the save file holds the value, as an earlier run would have left it.
+void Store(Session& s, const Args& a) {
+  host::SaveFile file(s.options().save_dir);
+  host::SaveFile::ReadResult read = file.Read();
+  if (!read.problems.empty()) Malformed("store: the save is damaged: " + read.problems.front());
+  platform::SaveTable table = read.table ? *read.table : LiveTable(s);
+  table.Set(a[2], TypedValue(LiveTable(s), a, "store KEY = VALUE"));
+  try {
+    file.Write(table);
+  } catch (const std::exception& e) {
+    Malformed(std::string("store: ") + e.what());
+  }
+}
+
+// expect save KEY OP VALUE, with OP one of = != > <.
+void ExpectSave(Session& s, const Args& a) {
+  static const std::vector<std::string> ops{"=", "!=", ">", "<"};
+  if (a.size() != 5 || std::find(ops.begin(), ops.end(), a[3]) == ops.end())
+    Malformed("usage: expect save KEY =|!=|>|< VALUE");
+  const platform::SaveTable table = LiveTable(s);
+  const platform::SaveValue* v = table.Find(a[2]);
+  const std::string& op = a[3];
+  std::string hint;
+  if (v == nullptr) {
+    const auto near = Nearest(a[2], KeysOf(table.Values()));
+    if (!near.empty()) hint = "; did you mean '" + near.front() + "'?";
+  }
+  const std::string actual = v == nullptr ? "(absent)" : ValueText(*v);
+  if (op == ">" || op == "<") {
+    const double bound = ParseNumber(a[4], "the bound");
+    const double* n = v == nullptr ? nullptr : std::get_if<double>(v);
+    if (n == nullptr || (op == ">" ? !(*n > bound) : !(*n < bound)))
+      ExpectFailed("save " + a[2] + ": expected " + op + " " + core::NumberText(bound) + ", got " +
+                   actual + hint);
+    return;
+  }
+  std::string expected = a[4];
+  if (v != nullptr && std::holds_alternative<std::string>(*v)) expected = "\"" + a[4] + "\"";
+  if (v != nullptr && std::holds_alternative<double>(*v))
+    expected = core::NumberText(ParseNumber(a[4], "the expected value"));
+  if ((actual == expected) != (op == "="))
+    ExpectFailed("save " + a[2] + ": expected " + (op == "=" ? "" : "not ") + expected + ", got " +
+                 actual + hint);
+}
+
 }  // namespace
 
 void RegisterSaveCommands(CommandTable& t) {
-  t["save"] = {"save", [](Session& s, const Args&) { s.game().bridge.Save(); }};
+  t["save"] = {"save", "a page asks the shell to save: the save table is written to the file",
+               [](Session& s, const Args& a) {
+                 Need(a, 1, 1, "save");
+                 s.game().bridge.Save();
+               }};
   // A restart of the app: a started app is started again by the shell before the
   // title page loads the save, so start-up never runs over loaded state.
-  t["reload"] = {"reload", [](Session& s, const Args&) {
+  t["reload"] = {"reload",
+                 "restarts the app on the same save folder and phone, then loads the save",
+                 [](Session& s, const Args& a) {
+                   Need(a, 1, 1, "reload");
                    const bool started = s.app_started;
                    s.Restart();
                    if (started) StartApp(s);
                    s.game().bridge.Load();
                  }};
-  ShowTargets()["save"] = [](Session& s, const Args& a) {
-    const platform::SaveTable table = LiveTable(s);
-    const std::string prefix = a.size() > 2 ? a[2] : "";
-    for (const auto& [key, value] : table.Values())
-      if (key.rfind(prefix, 0) == 0) s.out() << key << " = " << ValueText(value) << "\n";
-  };
-  ExpectTargets()["save"] = [](Session& s, const Args& a) {
-    if (a.size() != 5 || a[3] != "=") Malformed("usage: expect save KEY = VALUE");
-    const platform::SaveTable table = LiveTable(s);
-    const platform::SaveValue* v = table.Find(a[2]);
-    const std::string actual = v == nullptr ? "(absent)" : ValueText(*v);
-    std::string expected = a[4];
-    if (v != nullptr && std::holds_alternative<std::string>(*v)) expected = "\"" + a[4] + "\"";
-    if (v != nullptr && std::holds_alternative<double>(*v))
-      expected = core::NumberText(ParseNumber(a[4], "the expected value"));
-    if (actual != expected)
-      ExpectFailed("save " + a[2] + ": expected " + expected + ", got " + actual);
-  };
-}
-
-void RegisterCheckCommands(CommandTable& t) {
-  auto dispatch = [](SubCommands& (*targets)(), const char* verb) {
-    return [targets, verb](Session& s, const Args& a) {
-      if (a.size() < 2) Malformed(std::string("usage: ") + verb + " WHAT ...");
-      auto& table = targets();
-      auto it = table.find(a[1]);
-      if (it == table.end()) Malformed(std::string("cannot ") + verb + " \"" + a[1] + "\"");
-      it->second(s, a);
-    };
-  };
-  t["show"] = {"show WHAT ...", dispatch(&ShowTargets, "show")};
-  t["expect"] = {"expect WHAT ...", dispatch(&ExpectTargets, "expect")};
-  ShowTargets()["record"] = [](Session& s, const Args&) {
-    for (const auto& line : s.host().bridge().record().TakeSinceMark())
-      s.out() << line << "\n";
-  };
-  ExpectTargets()["record"] = [](Session& s, const Args& a) {
-    const std::string text = Rest(a, 2);
-    if (text.empty()) Malformed("usage: expect record TEXT");
-    auto& record = s.host().bridge().record();
-    if (!record.ContainsSince(record.Mark(), text))
-      ExpectFailed("record: no line since the last show holds \"" + text + "\"");
-  };
+  t["load"] = {"load", "the shell loads the save file into the running game",
+               [](Session& s, const Args& a) {
+                 Need(a, 1, 1, "load");
+                 s.game().bridge.Load();
+               }};
+  t["store"] = {"store KEY = VALUE", "writes one value into the save file before the game loads it",
+                Store};
+  t["set"] = {"set save KEY = VALUE",
+              "sets one value of the live player state by its save key, as a load would "
+              "(no day change)",
+              SetSave};
+  ShowTargets()["save"] = {"show save [PREFIX]",
+                           "the save table the game would write now, keys in natural order",
+                           [](Session& s, const Args& a) {
+                             Need(a, 2, 3, "show save [PREFIX]");
+                             const platform::SaveTable table = LiveTable(s);
+                             const std::string prefix = a.size() > 2 ? a[2] : "";
+                             std::vector<std::string> keys;
+                             for (const auto& [key, value] : table.Values())
+                               if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+                             std::sort(keys.begin(), keys.end(), NaturalLess);
+                             for (const std::string& key : keys)
+                               s.out() << key << " = " << ValueText(*table.Find(key)) << "\n";
+                           }};
+  ExpectTargets()["save"] = {"expect save KEY =|!=|>|< VALUE", "checks one value of the save table",
+                             ExpectSave};
 }
 
 }  // namespace runner

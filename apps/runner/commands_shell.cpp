@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "runner/commands.hpp"
+#include "runner/nearest.hpp"
 
 namespace runner {
 
 namespace {
 
 // Record lines of one kind of shell call, by their leading words.
-void ShowKind(Session& s, std::initializer_list<std::string_view> prefixes) {
+void ShowKind(Session& s, const std::vector<std::string>& prefixes) {
   for (const auto& line : s.host().bridge().record().Lines())
-    for (std::string_view p : prefixes)
+    for (const std::string& p : prefixes)
       if (line.rfind(p, 0) == 0) {
         s.out() << line << "\n";
         break;
@@ -62,54 +63,75 @@ void Shell(Session& s, const Args& a) {
     bridge.phone_channel_sub = a[3] == "-" ? "" : a[3];
     bridge.phone_sound = a[4] == "on";
   } else {
-    Malformed("unknown shell call \"" + what + "\"");
+    Unknown("shell call", what, {"console", "phone", "promotion", "zvctrl"});
   }
 }
 
 }  // namespace
 
 void RegisterShellCommands(CommandTable& t) {
-  t["start"] = {"start", [](Session& s, const Args& a) {
+  t["start"] = {"start", "the shell starts the app (GameInit), once, before the save is loaded",
+                [](Session& s, const Args& a) {
                   if (a.size() != 1) Malformed("usage: start");
                   if (s.app_started) Malformed("the app has started already (reload restarts it)");
                   if (s.game().playerdata.m_havesave != 0)
                     Malformed("start comes before the save is loaded (reload restarts the app)");
                   StartApp(s);
                 }};
-  t["shell"] = {"shell console|zvctrl|promotion|phone ...", Shell};
-  ShowTargets()["requests"] = [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); };
+  t["shell"] = {"shell console|zvctrl|promotion|phone ...",
+                "the shell reports an event, the gift offers, a promotion value or the phone's "
+                "start-up answers",
+                Shell};
+  ShowTargets()["requests"] = {"show requests", "every system request so far",
+                               [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};
   // expect requests CODE...: every system request so far, in order.
-  ExpectTargets()["requests"] = [](Session& s, const Args& a) {
-    std::string expected;
-    for (std::size_t i = 2; i < a.size(); ++i)
-      expected += (i > 2 ? " " : "") + std::to_string(ParseInt(a[i], "a request code"));
-    std::string actual;
+  ExpectTargets()["requests"] = {
+      "expect requests CODE...", "every system request so far, in order",
+      [](Session& s, const Args& a) {
+        std::string expected;
+        for (std::size_t i = 2; i < a.size(); ++i)
+          expected += (i > 2 ? " " : "") + std::to_string(ParseInt(a[i], "a request code"));
+        std::string actual;
+        for (const auto& line : s.host().bridge().record().Lines())
+          if (line.rfind("SystemRequest ", 0) == 0)
+            actual += (actual.empty() ? "" : " ") + line.substr(14);
+        if (actual != expected)
+          ExpectFailed("requests: expected [" + expected + "], got [" + actual + "]");
+      }};
+  // Whether a call of that kind so far holds the text.
+  const auto holds = [](Session& s, const std::vector<std::string>& prefixes,
+                        const std::string& text) {
     for (const auto& line : s.host().bridge().record().Lines())
-      if (line.rfind("SystemRequest ", 0) == 0)
-        actual += (actual.empty() ? "" : " ") + line.substr(14);
-    if (actual != expected)
-      ExpectFailed("requests: expected [" + expected + "], got [" + actual + "]");
+      for (const auto& p : prefixes)
+        if (line.rfind(p, 0) == 0 && line.find(text) != std::string::npos) return true;
+    return false;
   };
-  // expect analytics|audio TEXT: some call of that kind so far holds TEXT.
-  const auto expect_kind = [](const char* what, std::vector<std::string> prefixes) {
-    return [what, prefixes](Session& s, const Args& a) {
-      const std::string text = Rest(a, 2);
-      if (text.empty()) Malformed(std::string("usage: expect ") + what + " TEXT");
-      for (const auto& line : s.host().bridge().record().Lines())
-        for (const auto& p : prefixes)
-          if (line.rfind(p, 0) == 0 && line.find(text) != std::string::npos) return;
-      ExpectFailed(std::string(what) + ": no call holds \"" + text + "\"");
+  const auto expect_kind = [holds](const char* what, std::vector<std::string> prefixes, bool no) {
+    return [holds, what, prefixes, no](Session& s, const Args& a) {
+      const std::string text = Rest(a, no ? 3 : 2);
+      if (text.empty())
+        Malformed(std::string("usage: expect ") + (no ? "no " : "") + what + " TEXT");
+      if (holds(s, prefixes, text) == no)
+        ExpectFailed(std::string(what) + (no ? ": a call holds \"" : ": no call holds \"") + text +
+                     "\"");
     };
   };
-  ExpectTargets()["analytics"] = expect_kind("analytics", {"EventNotice"});
-  ExpectTargets()["audio"] =
-      expect_kind("audio", {"PlayMusic ", "PlaySound ", "StopMusic", "StopSound ",
-                            "SetMusicVolume ", "SetSoundVolume "});
-  ShowTargets()["analytics"] = [](Session& s, const Args&) { ShowKind(s, {"EventNotice"}); };
-  ShowTargets()["audio"] = [](Session& s, const Args&) {
-    ShowKind(s, {"PlayMusic ", "PlaySound ", "StopMusic", "StopSound ", "SetMusicVolume ",
-                 "SetSoundVolume "});
-  };
+  const std::vector<std::string> analytics{"EventNotice"};
+  const std::vector<std::string> audio{"PlayMusic ", "PlaySound ",      "StopMusic",
+                                       "StopSound ", "SetMusicVolume ", "SetSoundVolume "};
+  ExpectTargets()["analytics"] = {"expect analytics TEXT", "an analytics event so far holds TEXT",
+                                  expect_kind("analytics", analytics, false)};
+  ExpectTargets()["audio"] = {"expect audio TEXT", "an audio call so far holds TEXT",
+                              expect_kind("audio", audio, false)};
+  ExpectNoTargets()["analytics"] = {"expect no analytics TEXT",
+                                    "no analytics event so far holds TEXT",
+                                    expect_kind("analytics", analytics, true)};
+  ExpectNoTargets()["audio"] = {"expect no audio TEXT", "no audio call so far holds TEXT",
+                                expect_kind("audio", audio, true)};
+  ShowTargets()["analytics"] = {"show analytics", "every analytics event so far",
+                                [analytics](Session& s, const Args&) { ShowKind(s, analytics); }};
+  ShowTargets()["audio"] = {"show audio", "every audio call so far",
+                            [audio](Session& s, const Args&) { ShowKind(s, audio); }};
 }
 
 }  // namespace runner

@@ -4,17 +4,18 @@
 
 #include "core/format.hpp"
 #include "runner/commands.hpp"
+#include "runner/control_path.hpp"
+#include "runner/nearest.hpp"
+#include "ui/controls/checkbox.hpp"
+#include "ui/controls/mradiobutton.hpp"
+#include "ui/controls/radiobutton.hpp"
 
 namespace runner {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
 constexpr int kFinger = 1;
-
-void Need(const Args& a, std::size_t min, std::size_t max, const std::string& usage) {
-  if (a.size() < min || a.size() > max) Malformed("usage: " + usage);
-}
+constexpr double kTolerance = 0.01;  // of positions, sizes and scrolls, in layout units
 
 // A layout fault met while a command runs is the scenario's bad line.
 template <typename F>
@@ -32,20 +33,11 @@ host::HeadlessUi& Ui(Session& s) {
   return s.host().ui();
 }
 
-host::UiNode& Page(Session& s, const std::string& name) {
-  host::UiNode* page = Ui(s).LoadedPage(name);
-  if (page == nullptr) Malformed("page \"" + name + "\" is not loaded");
-  return *page;
-}
-
-host::UiNode& Control(Session& s, const std::string& path) {
-  host::UiNode* node = Ui(s).FindByPath(path);
-  if (node == nullptr) {
-    const std::string page = path.substr(0, path.find('.'));
-    if (Ui(s).LoadedPage(page) == nullptr) Malformed("page \"" + page + "\" is not loaded");
-    Malformed("no control " + path);
-  }
-  return *node;
+// A page name as `open` takes it: a layout of the layout folders, by its plain name.
+void CheckPageName(Session& s, const std::string& name) {
+  if (Ui(s).LoadedPage(name) != nullptr) return;
+  const std::vector<std::string> names = LayoutNames(s);
+  if (std::find(names.begin(), names.end(), name) == names.end()) Unknown("page", name, names);
 }
 
 platform::TouchKind Kind(const std::string& word) {
@@ -67,6 +59,52 @@ std::string TintText(const platform::Tint& t) {
          core::NumberText(t.a);
 }
 
+bool Checked(const host::UiNode& n) {
+  const platform::Behaviour* b = n.behaviour;
+  if (const auto* c = dynamic_cast<const ui::Checkbox*>(b)) return c->GetCheck();
+  if (const auto* r = dynamic_cast<const ui::Radiobutton*>(b))
+    return r->m_state == ui::RADIO_CHECKED;
+  if (const auto* m = dynamic_cast<const ui::Mradiobutton*>(b))
+    return m->m_state == ui::MATERIAL_RADIO_CHECKED;
+  Malformed(n.Path() + " is no check box or radio button");
+}
+
+// Position (from the page's centre, y up) and size on the screen, and a list's scroll.
+std::vector<double> GeometryOf(const host::UiNode& n, const std::string& property) {
+  if (property == "position") {
+    const platform::Vec2 at = n.ScreenPosition(), page = n.Root().ScreenPosition();
+    return {at.x - page.x, at.y - page.y};
+  }
+  if (property == "size") return {n.ScreenSize().x, n.ScreenSize().y};
+  // A list scrolls along one axis: the one it has room to scroll on.
+  return {n.scroll_limit.x != 0 ? n.scroll.x : n.scroll.y};
+}
+
+// "X Y [TOLERANCE]" (or "S [TOLERANCE]"): the actual values when they are within the
+// tolerance of the expected, so that the two compare equal; else both as they are.
+std::string Geometry(const host::UiNode& n, const std::string& property, std::string& expected) {
+  const std::vector<double> actual = GeometryOf(n, property);
+  const Args words = SplitWords(expected);
+  const std::size_t count = actual.size();
+  if (words.size() != count && words.size() != count + 1)
+    Malformed(property == "scroll" ? "usage: expect control PAGE.PATH scroll S [TOLERANCE]"
+                                   : "usage: expect control PAGE.PATH " + property +
+                                         (property == "size" ? " W H" : " X Y") + " [TOLERANCE]");
+  const double tolerance =
+      words.size() > count ? ParseNumber(words.back(), "the tolerance") : kTolerance;
+  if (tolerance < 0) Malformed("the tolerance must not be negative");
+  std::string want, got;
+  bool near = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double w = ParseNumber(words[i], property);
+    near = near && std::fabs(w - actual[i]) <= tolerance;
+    want += (i ? " " : "") + Rounded(w);
+    got += (i ? " " : "") + Rounded(actual[i]);
+  }
+  expected = want;
+  return near ? want : got;
+}
+
 // One property of a control as `expect` compares it; `expected` may be rewritten to
 // the canonical form. Returns the actual value.
 std::string Actual(const host::UiNode& n, const std::string& property, std::string& expected,
@@ -81,7 +119,14 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
     expected = property;
     return n.input ? "enabled" : "disabled";
   }
+  if (property == "checked" || property == "unchecked") {
+    if (has_value) Malformed("\"" + property + "\" takes no value");
+    expected = property;
+    return Checked(n) ? "checked" : "unchecked";
+  }
   if (!has_value) Malformed("\"" + property + "\" needs a value");
+  if (property == "position" || property == "size" || property == "scroll")
+    return Geometry(n, property, expected);
   if (property == "text") return n.text;
   if (property == "symbol") return n.symbol;
   if (property == "material") return n.material;
@@ -109,12 +154,14 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
     }
     return actual;
   }
-  Malformed("a control has no \"" + property + "\" to expect");
+  Unknown("control property", property,
+          {"animation", "checked", "disabled", "enabled", "hidden", "material", "position",
+           "scroll", "size", "symbol", "text", "tint", "unchecked", "visible"});
 }
 
 void ExpectControl(Session& s, const std::string& path, const std::string& property, const Args& a,
                    std::size_t value_at) {
-  const host::UiNode& node = Control(s, path);
+  const host::UiNode& node = ControlAt(s, path);
   const bool has_value = a.size() > value_at;
   std::string expected = has_value ? Rest(a, value_at) : "";
   const std::string actual = Actual(node, property, expected, has_value);
@@ -124,7 +171,7 @@ void ExpectControl(Session& s, const std::string& path, const std::string& prope
 }
 
 void Tap(Session& s, const std::string& path) {
-  host::UiNode& node = Control(s, path);
+  host::UiNode& node = ControlAt(s, path);
   const platform::Vec2 at = node.ScreenPosition();
   Ui(s).Touch(platform::TouchKind::Begin, kFinger, at.x, at.y);
   Ui(s).Touch(platform::TouchKind::End, kFinger, at.x, at.y);
@@ -132,7 +179,7 @@ void Tap(Session& s, const std::string& path) {
 
 void Drag(Session& s, const Args& a) {
   Need(a, 5, 5, "drag PAGE.CONTROL DX DY SECONDS");
-  host::UiNode& node = Control(s, a[1]);
+  host::UiNode& node = ControlAt(s, a[1]);
   const double dx = ParseNumber(a[2], "DX"), dy = ParseNumber(a[3], "DY");
   const double secs = ParseNumber(a[4], "the seconds");
   if (secs < 0) Malformed("the seconds must not be negative");
@@ -150,67 +197,109 @@ void Drag(Session& s, const Args& a) {
 }  // namespace
 
 void RegisterUiCommands(CommandTable& t) {
-  t["open"] = {"open PAGE [dialog]", Guarded([](Session& s, const Args& a) {
+  t["open"] = {"open PAGE [dialog]", "opens a page from its layout as a window (or a dialog)",
+               Guarded([](Session& s, const Args& a) {
                  Need(a, 2, 3, "open PAGE [dialog]");
                  if (a.size() == 3 && a[2] != "dialog") Malformed("usage: open PAGE [dialog]");
+                 CheckPageName(s, a[1]);
                  if (a.size() == 3)
                    Ui(s).OpenDialog(a[1]);
                  else
                    Ui(s).OpenWindow(a[1]);
                })};
-  t["close"] = {"close PAGE", Guarded([](Session& s, const Args& a) {
+  t["close"] = {"close PAGE", "closes a page", Guarded([](Session& s, const Args& a) {
                   Need(a, 2, 2, "close PAGE");
-                  Ui(s).Close(Page(s, a[1]));
+                  Ui(s).Close(LoadedPage(s, a[1]));
                 })};
-  t["tap"] = {"tap PAGE.CONTROL[.CHILD...] | tap PAGE CONTROL",
+  t["tap"] = {"tap PAGE.PATH | tap PAGE CONTROL",
+              "a touch begins and ends at the control's centre (see PATH below)",
               Guarded([](Session& s, const Args& a) {
-                Need(a, 2, 3, "tap PAGE.CONTROL[.CHILD...]");
+                Need(a, 2, 3, "tap PAGE.PATH | tap PAGE CONTROL");
                 Tap(s, a.size() == 3 ? a[1] + "." + a[2] : a[1]);
               })};
-  t["touch"] = {
-      "touch begin|move|end X Y [FINGER] | touch PAGE X Y", Guarded([](Session& s, const Args& a) {
-        Need(a, 4, 5, "touch begin|move|end X Y [FINGER] | touch PAGE X Y");
-        if (a.size() == 4 && a[1] != "begin" && a[1] != "move" && a[1] != "end") {
-          // A tap at a point relative to the page's centre.
-          const platform::Vec2 c = Page(s, a[1]).ScreenPosition();
-          const double x = c.x + ParseNumber(a[2], "X"), y = c.y + ParseNumber(a[3], "Y");
-          Ui(s).Touch(platform::TouchKind::Begin, kFinger, x, y);
-          Ui(s).Touch(platform::TouchKind::End, kFinger, x, y);
-          return;
-        }
-        const int finger = a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
-        Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
-      })};
-  t["drag"] = {"drag PAGE.CONTROL DX DY SECONDS", Guarded(Drag)};
-  t["key"] = {"key CODE", Guarded([](Session& s, const Args& a) {
+  t["touch"] = {"touch begin|move|end X Y [FINGER] | touch PAGE X Y",
+                "one touch event at a screen point (y up), or a tap relative to a page's centre",
+                Guarded([](Session& s, const Args& a) {
+                  Need(a, 4, 5, "touch begin|move|end X Y [FINGER] | touch PAGE X Y");
+                  if (a.size() == 4 && a[1] != "begin" && a[1] != "move" && a[1] != "end") {
+                    // A tap at a point relative to the page's centre.
+                    const platform::Vec2 c = LoadedPage(s, a[1]).ScreenPosition();
+                    const double x = c.x + ParseNumber(a[2], "X"), y = c.y + ParseNumber(a[3], "Y");
+                    Ui(s).Touch(platform::TouchKind::Begin, kFinger, x, y);
+                    Ui(s).Touch(platform::TouchKind::End, kFinger, x, y);
+                    return;
+                  }
+                  const int finger =
+                      a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
+                  Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
+                })};
+  t["drag"] = {"drag PAGE.PATH DX DY SECONDS",
+               "a touch from the control's centre, moved once a frame by DX, DY over SECONDS",
+               Guarded(Drag)};
+  t["key"] = {"key CODE", "a key pressed and released (27 is back)",
+              Guarded([](Session& s, const Args& a) {
                 Need(a, 2, 2, "key CODE");
                 const int code = static_cast<int>(ParseInt(a[1], "the key code"));
                 Ui(s).KeyDown(code);
                 Ui(s).KeyUp(code);
               })};
-  t["language"] = {"language CODE", [](Session& s, const Args& a) {
+  t["language"] = {"language CODE", "the language the UI system reports",
+                   [](Session& s, const Args& a) {
                      Need(a, 2, 2, "language CODE");
                      Ui(s).SetLanguage(a[1]);
                    }};
-  ShowTargets()["page"] = [](Session& s, const Args& a) {
-    Need(a, 3, 3, "show page PAGE");
-    s.out() << Ui(s).Describe(Page(s, a[2]));
-  };
-  ExpectTargets()["page"] = [](Session& s, const Args& a) {
-    if (a.size() == 4 && (a[3] == "open" || a[3] == "closed")) {
-      const bool open = Ui(s).IsOpen(a[2]);
-      if (open != (a[3] == "open"))
-        ExpectFailed("page " + a[2] + ": expected " + a[3] + ", got " + (open ? "open" : "closed"));
-      return;
-    }
-    if (a.size() < 5)
-      Malformed("usage: expect page PAGE open|closed | PAGE CONTROL PROPERTY [VALUE]");
-    ExpectControl(s, a[2] + "." + a[3], a[4], a, 5);
-  };
-  ExpectTargets()["control"] = [](Session& s, const Args& a) {
-    if (a.size() < 4) Malformed("usage: expect control PAGE.CONTROL PROPERTY [VALUE]");
-    ExpectControl(s, a[2], a[3], a, 4);
-  };
+  t["layouts"] = {"layouts DIR",
+                  "adds a folder of layouts (relative to the scenario) in front of the game's own",
+                  [](Session& s, const Args& a) {
+                    Need(a, 2, 2, "layouts DIR");
+                    const std::filesystem::path dir = s.base_dir / a[1];
+                    if (!std::filesystem::is_directory(dir))
+                      Malformed("layouts: " + dir.string() + " is no folder");
+                    s.AddLayoutDir(dir);
+                  }};
+  ShowTargets()["page"] = {
+      "show page PAGE",
+      "the page's visible controls in tree order, with kind, symbol, text, input, tint and "
+      "animation",
+      [](Session& s, const Args& a) {
+        Need(a, 3, 3, "show page PAGE");
+        s.out() << Ui(s).Describe(LoadedPage(s, a[2]));
+      }};
+  ExpectTargets()["page"] = {
+      "expect page PAGE open|closed|dialog|window | PAGE CONTROL PROPERTY [VALUE]",
+      "whether a page is open, how it was opened, or a control's property",
+      Guarded([](Session& s, const Args& a) {
+        if (a.size() == 4 && (a[3] == "open" || a[3] == "closed")) {
+          const bool open = Ui(s).IsOpen(a[2]);
+          if (!open && Ui(s).LoadedPage(a[2]) == nullptr) CheckPageName(s, a[2]);
+          if (open != (a[3] == "open"))
+            ExpectFailed("page " + a[2] + ": expected " + a[3] + ", got " +
+                         (open ? "open" : "closed"));
+          return;
+        }
+        if (a.size() == 4 && (a[3] == "dialog" || a[3] == "window")) {
+          CheckPageName(s, a[2]);
+          const host::UiNode* page = Ui(s).LoadedPage(a[2]);
+          const std::string got = page == nullptr || !page->open ? "closed"
+                                  : page->dialog                 ? "dialog"
+                                                                 : "window";
+          if (got != a[3]) ExpectFailed("page " + a[2] + ": expected " + a[3] + ", got " + got);
+          return;
+        }
+        if (a.size() < 5)
+          Malformed(
+              "usage: expect page PAGE open|closed|dialog|window | PAGE CONTROL PROPERTY [VALUE]");
+        ExpectControl(s, a[2] + "." + a[3], a[4], a, 5);
+      })};
+  ExpectTargets()["control"] = {
+      "expect control PAGE.PATH PROPERTY [VALUE]",
+      "text T, symbol S, material M, tint R,G,B,A, animation NAME[ over][ at T], visible, "
+      "hidden, enabled, disabled, checked, unchecked, position X Y [TOL], size W H [TOL], "
+      "scroll S [TOL]",
+      Guarded([](Session& s, const Args& a) {
+        if (a.size() < 4) Malformed("usage: expect control PAGE.PATH PROPERTY [VALUE]");
+        ExpectControl(s, a[2], a[3], a, 4);
+      })};
 }
 
 }  // namespace runner

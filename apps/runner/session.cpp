@@ -1,5 +1,6 @@
 #include "runner/session.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "data/data_error.hpp"
 #include "runner/echo_page.hpp"
+#include "runner/nearest.hpp"
 
 namespace runner {
 
@@ -96,12 +98,16 @@ void Session::Restart() {
     const host::HeadlessBridge& b = hosted_->host().bridge();
     phone =
         Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions};
+    failed_saves_ += b.failed_saves();
   }
   hosted_.reset();
   problems_shown_ = 0;
   app_started = false;
-  host::HostOptions host_options{options_.save_dir, options_.data_dir, options_.seed};
+  host::HostOptions host_options{options_.save_dir, options_.data_dir, options_.seed,
+                                 options_.assets_dir / "layouts", options_.assets_dir / "scenes"};
   hosted_ = std::make_unique<HostedGame>(host_options, clock_, tables_);
+  for (const fs::path& dir : layout_dirs_)
+    host().ui().AddLayoutDirFirst(dir);
   if (phone) {
     host::HeadlessBridge& b = hosted_->host().bridge();
     b.SetShellChannel(phone->channel);
@@ -113,49 +119,106 @@ void Session::Restart() {
   Connect();
 }
 
+void Session::AddLayoutDir(const fs::path& dir) {
+  layout_dirs_.push_back(dir);
+  host().ui().AddLayoutDirFirst(dir);
+}
+
+void Session::EnsureLoaded() {
+  host::HeadlessBridge& bridge = host().bridge();
+  if (!bridge.save_file().Looked() && bridge.save_file().Exists()) bridge.Load();
+}
+
 void Session::Connect() {
   RegisterScenarioBehaviours(game());
-  if (!options_.quiet)
+  if (options_.verbose)
     game().log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
 }
 
+namespace {
+
+// A line without its comment: `#` starts one at the start of the line or after a blank,
+// so that a control path may hold it (`list.item#7`).
+std::string WithoutComment(const std::string& raw) {
+  for (std::size_t i = 0; i < raw.size(); ++i)
+    if (raw[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(raw[i - 1]))))
+      return raw.substr(0, i);
+  return raw;
+}
+
+bool Blank(const std::string& line) {
+  return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+}  // namespace
+
 void Session::Execute(const std::string& raw) {
-  const std::size_t hash = raw.find('#');
-  const std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
-  const Args words = SplitWords(line);
+  checked = false;
+  const Args words = SplitWords(WithoutComment(raw));
   if (words.empty()) return;
   auto& commands = Commands();
   auto it = commands.find(words[0]);
-  if (it == commands.end()) Malformed("unknown command \"" + words[0] + "\"");
-  it->second.run(*this, words);
+  if (it == commands.end()) Unknown("command", words[0], KeysOf(commands));
+  try {
+    it->second.run(*this, words);
+  } catch (...) {
+    ShowProblems();
+    throw;
+  }
+  ShowProblems();
+}
+
+void Session::ShowProblems() {
   // Problems of the shell (damaged saves, failed writes) are always told.
   const auto& problems = hosted_->host().bridge().problems();
   for (; problems_shown_ < problems.size(); ++problems_shown_)
     err_ << "kart: " << problems[problems_shown_] << "\n";
 }
 
-int Session::Play(std::istream& in, const std::string& name, bool interactive) {
+int Session::FailedSaves() const {
+  return failed_saves_ + host().bridge().failed_saves();
+}
+
+int Session::Play(std::istream& in, const std::string& name, Source source) {
+  const bool typed = source == Source::Terminal || source == Source::Pipe;
+  if (source == Source::Terminal)
+    out_ << "kart " << KART_VERSION << ": type help for the commands, quit to leave\n";
   std::string line;
   int number = 0;
   int status = 0;
-  while (std::getline(in, line)) {
+  quit = false;
+  while (!quit) {
+    if (source == Source::Terminal) out_ << "> " << std::flush;
+    if (!std::getline(in, line)) break;
     ++number;
-    if (!options_.quiet && !interactive && line.find_first_not_of(" \t") != std::string::npos &&
-        line.find_first_not_of(" \t") != line.find('#'))
-      out_ << "> " << line << "\n";
+    const std::string command = WithoutComment(line);
+    if (!options_.quiet && !typed && !Blank(command)) out_ << "> " << line << "\n";
+    const std::string where =
+        source == Source::CommandLine ? "kart: " : name + ":" + std::to_string(number) + ": ";
+    int line_status = 0;
     try {
       Execute(line);
+      if (checked && source == Source::Terminal) out_ << "ok\n";
     } catch (const ScenarioError& e) {
-      err_ << name << ":" << number << ": " << e.what() << "\n";
-      if (!interactive) return e.status();
-      status = e.status();
+      err_ << where << e.what() << "\n";
+      line_status = e.status();
     } catch (const std::exception& e) {
       // Anything else a command meets (a page without a layout, a file that cannot be
       // written) is still told with its line, as a line that cannot be played.
-      err_ << name << ":" << number << ": " << e.what() << "\n";
-      if (!interactive) return 2;
-      status = 2;
+      err_ << where << e.what() << "\n";
+      line_status = 2;
     }
+    if (Blank(command)) continue;
+    if (typed) {
+      status = line_status;  // a shell ends with the status of its last command
+      continue;
+    }
+    if (line_status != 0) return line_status;
+  }
+  // A save that never reached the file fails the run once the scenario is over.
+  if (status == 0 && FailedSaves() > 0) {
+    err_ << name << ": " << FailedSaves() << " save(s) were not written\n";
+    return 3;
   }
   return status;
 }

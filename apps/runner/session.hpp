@@ -33,16 +33,26 @@ class ScenarioError : public std::runtime_error {
 struct SessionOptions {
   std::filesystem::path save_dir;  // empty: a fresh folder for this session
   std::filesystem::path data_dir = std::filesystem::path(KART_SOURCE_DIR) / "data";
+  std::filesystem::path assets_dir = std::filesystem::path(KART_SOURCE_DIR) / "assets";
   unsigned long long seed = 1;
-  bool quiet = false;
+  bool quiet = false;    // only what the scenario shows
+  bool verbose = false;  // the game's log lines too
 };
 
+// How a scenario's lines reach the session.
+enum class Source {
+  File,         // a scenario file: stops at the first bad line
+  Terminal,     // a person types: banner, prompt, "ok" for passing checks, goes on after errors
+  Pipe,         // standard input that is no terminal: goes on after errors, no prompt
+  CommandLine,  // lines made from the command line: errors read as the command line's
+};
 class Session;
 using Args = std::vector<std::string>;
 using CommandHandler = std::function<void(Session&, const Args&)>;
 
 struct Command {
-  std::string usage;
+  std::string usage;    // the words it takes, as `help` prints them
+  std::string summary;  // what it does, in one line
   CommandHandler run;
 };
 
@@ -51,8 +61,9 @@ class Session {
   Session(SessionOptions options, std::ostream& out, std::ostream& err);
   ~Session();
 
-  // Plays a whole scenario; returns the exit status (0, 1 failed expect, 2 bad line).
-  int Play(std::istream& in, const std::string& name, bool interactive = false);
+  // Plays a whole scenario; returns the exit status (0, 1 failed expect, 2 bad line,
+  // 3 a save that did not reach the file).
+  int Play(std::istream& in, const std::string& name, Source source = Source::File);
   // Runs one line; throws ScenarioError.
   void Execute(const std::string& line);
 
@@ -63,6 +74,19 @@ class Session {
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
+  // The folder relative paths of the scenario are taken from.
+  std::filesystem::path base_dir;
+  // Folders of layouts searched before the game's own, for the rest of the run.
+  void AddLayoutDir(const std::filesystem::path& dir);
+  // Loads the save when a save exists and this app has not loaded it yet, as the title
+  // page does before anything can write over it.
+  void EnsureLoaded();
+  // Whether the line ran was a check that passed (`ok` on a terminal).
+  bool checked = false;
+  // Set by `quit`: the scenario stops after this line.
+  bool quit = false;
+  // Saves of this run that did not reach the file.
+  int FailedSaves() const;
   // Whether the shell has started this app (GameInit runs once per process).
   bool app_started = false;
 
@@ -70,6 +94,7 @@ class Session {
 
  private:
   void Connect();
+  void ShowProblems();
 
   SessionOptions options_;
   std::ostream& out_;
@@ -79,6 +104,8 @@ class Session {
   host::HeadlessClock clock_;
   std::unique_ptr<HostedGame> hosted_;
   std::size_t problems_shown_ = 0;
+  int failed_saves_ = 0;  // of the apps before the last restart
+  std::vector<std::filesystem::path> layout_dirs_;
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.

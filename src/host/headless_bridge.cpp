@@ -114,9 +114,15 @@ void HeadlessBridge::Save() {
   platform::SaveTable table;
   exports_->Save(table);
   try {
-    for (const std::string& key : save_file_.Write(table))
+    const std::vector<std::string> refused = save_file_.Write(table);
+    for (const std::string& problem : save_file_.TakeProblems())
+      Problem("damaged save: " + problem);
+    for (const std::string& key : refused)
       Problem("save: " + key + " is not a finite number and was not stored");
   } catch (const std::exception& e) {
+    for (const std::string& problem : save_file_.TakeProblems())
+      Problem("damaged save: " + problem);
+    ++failed_saves_;
     Problem(std::string("save not written: ") + e.what());
   }
 }

@@ -96,6 +96,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   SaveFile& save_file() { return save_file_; }
   // Problems met while loading or saving (damaged files, failed writes), each naming the file.
   const std::vector<std::string>& problems() const { return problems_; }
+  // Saves the logic asked for that did not reach the file.
+  int failed_saves() const { return failed_saves_; }
   const std::string& channel() const { return channel_; }
   double game_time = 0;  // advanced by the host's pump
 
@@ -179,6 +181,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::optional<std::string> scene_request_;
   bool end_level_ = false;
   int next_sound_ = 1;
+  int failed_saves_ = 0;
 };
 
 }  // namespace host

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -69,9 +72,14 @@ platform::SaveTable SaveFile::Decode(const std::string& text) {
 std::optional<platform::SaveTable> SaveFile::ReadOne(const fs::path& path, Checker checker,
                                                      const void* context,
                                                      std::string& problem) const {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    problem = path.string() + ": is a directory, not a save file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    problem = path.string() + ": cannot be read";
+    problem = path.string() + ": cannot be read: " + std::strerror(errno);
     return std::nullopt;
   }
   std::stringstream text;
@@ -95,6 +103,7 @@ SaveFile::ReadResult SaveFile::Read(Checker checker, const void* context) {
   main_damaged_ = false;
   main_sound_ = false;
   backup_damaged_ = false;
+  looked_ = true;
   if (fs::exists(main_)) {
     std::string problem;
     result.table = ReadOne(main_, checker, context, problem);
@@ -142,37 +151,55 @@ void SaveFile::SetAsideDamaged(const fs::path& path) {
 bool SaveFile::MainIsSound() {
   if (main_sound_) return true;
   if (main_damaged_) return false;
-  // A save before any load: the file on disk was never looked at, so look now.
+  // A save before any load: the file on disk was never looked at, so look now. A sound
+  // save nobody loaded is the player's: writing over it would lose it.
   std::string problem;
-  main_sound_ = ReadOne(main_, checker_, context_, problem).has_value();
-  main_damaged_ = !main_sound_;
-  return main_sound_;
+  if (ReadOne(main_, checker_, context_, problem))
+    throw std::runtime_error(main_.string() +
+                             ": holds a save that was not loaded, and is kept as it is");
+  main_damaged_ = true;
+  problems_.push_back(problem);
+  return false;
+}
+
+std::vector<std::string> SaveFile::TakeProblems() {
+  return std::exchange(problems_, {});
 }
 
 std::vector<std::string> SaveFile::Write(const platform::SaveTable& table) {
-  fs::create_directories(dir_);
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec) throw std::runtime_error(dir_.string() + ": the folder cannot be made: " + ec.message());
+  // Checked before anything is written, so a refused save leaves no temporary file.
+  const bool replace_main = fs::exists(main_);
+  const bool main_sound = replace_main && MainIsSound();
   std::vector<std::string> refused;
   const std::string bytes = Encode(table, &refused);
+  const auto failed = [this](const char* what) {
+    return std::runtime_error(temp_.string() + ": " + what + ": " + std::strerror(errno));
+  };
   const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error(temp_.string() + ": cannot be written");
+  if (fd < 0) throw failed("cannot be written");
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) {
+      const auto error = failed("write failed");
       ::close(fd);
-      throw std::runtime_error(temp_.string() + ": write failed");
+      throw error;
     }
     done += static_cast<std::size_t>(n);
   }
   const bool synced = ::fsync(fd) == 0;
+  const auto flush_error = failed("flush failed");
   ::close(fd);
-  if (!synced) throw std::runtime_error(temp_.string() + ": flush failed");
+  if (!synced) throw flush_error;
   if (fail_before_rename_) {
     fail_before_rename_ = false;
     throw std::runtime_error(temp_.string() + ": write stopped before the rename");
   }
-  if (fs::exists(main_)) {
-    if (MainIsSound()) {
+  if (replace_main) {
+    if (main_sound) {
       if (backup_damaged_ && fs::exists(backup_)) SetAsideDamaged(backup_);
       fs::rename(main_, backup_);
       backup_damaged_ = false;

@@ -30,8 +30,9 @@ class SaveFile {
     context_ = context;
   }
 
-  // Writes the table. Throws std::runtime_error when the write fails; the
-  // previous save is then left as it was. Returns the keys left out because
+  // Writes the table. Throws std::runtime_error when the write fails, or when a sound
+  // save this object never read would be replaced; the previous save is then left as
+  // it was. Returns the keys left out because
   // their number cannot be stored (not finite); a later load keeps those fields.
   std::vector<std::string> Write(const platform::SaveTable& table);
 
@@ -45,6 +46,10 @@ class SaveFile {
   const std::filesystem::path& MainPath() const { return main_; }
   const std::filesystem::path& BackupPath() const { return backup_; }
   bool Exists() const;
+  // Whether Read has run on this object.
+  bool Looked() const { return looked_; }
+  // Damaged files a write found and set aside, each naming the file and the reason.
+  std::vector<std::string> TakeProblems();
 
   // For tests: the next write stops after the temporary file is written, before the rename.
   void FailNextWriteBeforeRename() { fail_before_rename_ = true; }
@@ -64,6 +69,8 @@ class SaveFile {
   bool main_sound_ = false;  // the main file was read or written by us and parses
   bool backup_damaged_ = false;
   bool fail_before_rename_ = false;
+  bool looked_ = false;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace host

@@ -166,6 +166,7 @@ UiNode& HeadlessUi::Open(std::string_view name, bool dialog) {
   open_.erase(std::remove(open_.begin(), open_.end(), &page), open_.end());
   open_.push_back(&page);
   page.open = true;
+  page.dialog = dialog;
   Note("open " + page.name + (dialog ? " dialog" : " window"));
   std::vector<UiNode*> nodes;
   Walk(page, [&nodes](UiNode& n) { nodes.push_back(&n); });

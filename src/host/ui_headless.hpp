@@ -36,6 +36,12 @@ class HeadlessUi final : public platform::UiSystem {
   void Connect(const platform::BehaviourRegistry* registry) { registry_ = registry; }
   // Further folders searched for <page>.json, after the first.
   void AddLayoutDir(std::filesystem::path dir) { layout_dirs_.push_back(std::move(dir)); }
+  // A folder searched before every other (a scenario's own fixture pages).
+  void AddLayoutDirFirst(std::filesystem::path dir) {
+    layout_dirs_.insert(layout_dirs_.begin(), std::move(dir));
+  }
+  // The folders searched for <page>.json, first first.
+  const std::vector<std::filesystem::path>& LayoutDirs() const { return layout_dirs_; }
   // A layout given in place of a file (tests, benchmarks).
   void AddLayout(std::string page, nlohmann::json layout);
   void SetLanguage(std::string language) { language_ = std::move(language); }

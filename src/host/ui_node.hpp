@@ -105,6 +105,7 @@ class UiNode final : public platform::Control {
   std::string behaviour_name;
   bool is_page = false;
   bool open = false;
+  bool dialog = false;                    // pages: opened last as a dialog, not as a window
   bool behaviour_on_first_child = false;  // pages: their behaviour sits on child 0
 
   bool visible = true;

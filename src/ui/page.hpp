@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/ui_system.hpp"
+#include "ui/page_operations.hpp"
 
 class Game;
 
@@ -24,6 +25,9 @@ namespace ui {
 class Page : public platform::Behaviour {
  public:
   explicit Page(Game& game_ref) : game(game_ref) {}
+
+  // What other pages may call on this one, by name (see page_operations.hpp).
+  PageOperations operations;
 
  protected:
   // Binds a handler of the derived page to the control events of a control name.

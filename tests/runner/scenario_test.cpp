@@ -40,19 +40,19 @@ TEST(Scenario, EveryScenarioFilePasses) {
 
 TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
   const std::pair<const char*, const char*> cases[] = {
-      {"frames 3\nfly away\n", "test.kart:2: unknown command \"fly\""},
+      {"frames 3\nfly away\n", "test.kart:2: unknown command 'fly'"},
       {"clock 2026-13-01 00:00:00\n", "test.kart:1: no such date"},
       {"frames x\n", "test.kart:1: the frame count must be a whole number"},
       {"random 1.5\n", "test.kart:1: a random value must be 0 <= r < 1"},
-      {"expect save gold 150\n", "test.kart:1: usage: expect save KEY = VALUE"},
-      {"show nothing\n", "test.kart:1: cannot show \"nothing\""},
+      {"expect save gold 150\n", "test.kart:1: usage: expect save KEY =|!=|>|< VALUE"},
+      {"show nothing\n", "test.kart:1: unknown show target 'nothing'"},
       {"channel \"android\n", "test.kart:1: unclosed quote"},
       {"give missile 0\n", "test.kart:1: COUNT must be 1 or more"},
       {"give missile 999999\ngive missile 1\n", "test.kart:2: COUNT must be 1 or more"},
-      {"give rocket\n", "test.kart:1: no item rocket"},
+      {"give rocket\n", "test.kart:1: unknown item 'rocket' (one of: missile"},
       {"damage 10\n", "test.kart:1: no player's car is racing"},
       {"damage\n", "test.kart:1: usage: damage [CAR] AMOUNT [player]"},
-      {"refuse AI9 1\n", "test.kart:1: no car AI9"},
+      {"refuse AI9 1\n", "test.kart:1: unknown car 'AI9'"},
       {"refuse -2\n", "test.kart:1: N must be -1 or more"},
       {"race level_1_1 car\n", "test.kart:1: usage: race LEVEL_KEY"},
       {"race level_1_1 role 99\n", "test.kart:1: cannot race: no racer 99 or car 1 for the player"},
@@ -63,10 +63,10 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"shell console gold lots\n", "test.kart:1: the number must be a number"},
       {"shell zvctrl 1_2 5 0\n", "test.kart:1: usage: shell zvctrl"},
       {"shell phone 1 - maybe\n", "test.kart:1: usage: shell phone"},
-      {"shell fly\n", "test.kart:1: unknown shell call \"fly\""},
+      {"shell fly\n", "test.kart:1: unknown shell call 'fly'"},
       {"expect requests 107 x\n", "test.kart:1: a request code must be a whole number"},
       {"expect analytics\n", "test.kart:1: usage: expect analytics TEXT"},
-      {"open ../secret\n", "test.kart:1: page \"../secret\" has no layout"},
+      {"open ../secret\n", "test.kart:1: unknown page '../secret'"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);

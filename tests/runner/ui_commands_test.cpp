@@ -23,17 +23,21 @@ Played Play(const std::string& text) {
 
 TEST(UiCommands, BadLinesAndFailedExpectsNameTheirReason) {
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"open nowhere\n", 2, "ui.kart:1: page \"nowhere\" has no layout"},
-      {"open test_echo\ntap test_echo.nothing\n", 2, "ui.kart:2: no control test_echo.nothing"},
+      {"open nowhere\n", 2, "ui.kart:1: unknown page 'nowhere'"},
+      {"open test_echo\ntap test_echo.nothing\n", 2,
+       "ui.kart:2: unknown control 'nothing' (one of: btn_ok chk_music echo item row sld_volume "
+       "title) below test_echo"},
       {"tap test_echo.btn_ok\n", 2, "page \"test_echo\" is not loaded"},
       {"touch press 1 2 3\n", 2, "a touch is begin, move or end"},
-      {"touch press 1 2\n", 2, "page \"press\" is not loaded"},
+      {"touch press 1 2\n", 2, "unknown page 'press'"},
       {"open test_echo\nexpect control test_echo.btn_ok symbol other\n", 1,
        "control test_echo.btn_ok symbol: expected \"other\", got \"btn_ok_n\""},
       {"open test_echo\nexpect control test_echo.btn_ok hidden\n", 1, "got \"visible\""},
       {"open test_echo\nexpect page test_echo closed\n", 1, "expected closed, got open"},
-      {"open test_echo\nexpect control test_echo.btn_ok colour red\n", 2, "has no \"colour\""},
-      {"open test_echo\ntap test_echo.btn_ok[1]\n", 2, "no control test_echo.btn_ok[1]"},
+      {"open test_echo\nexpect control test_echo.btn_ok colour red\n", 2,
+       "unknown control property 'colour' (one of: animation"},
+      {"open test_echo\ntap test_echo.btn_ok[1]\n", 2,
+       "no btn_ok[1] below test_echo (in test_echo.btn_ok[1]): 1 control is named btn_ok"},
       {"open test_echo\ntap test_echo.sld_volume\n"
        "expect control test_echo.sld_volume animation fill at 0.8\n",
        1, "expected \"fill at 0.8\", got \"fill at 0.5\""},

@@ -8,6 +8,8 @@ namespace ui {
 
 PopGet::PopGet(Game& g) : Page(g) {
   On("btn_close", &PopGet::Event_Close);
+  operations.Add("SetReward", {ArgType::Text, ArgType::Int},
+                 [this](const OperationArgs& a) { SetReward(a.Text(0), a.Int(1)); });
 }
 
 void PopGet::SetReward(std::string kind, int amount) {

@@ -1,0 +1,119 @@
+// The dispatch of show and expect, the host's record, help and quit.
+#include <optional>
+#include <ostream>
+
+#include "runner/commands.hpp"
+#include "runner/nearest.hpp"
+
+namespace runner {
+
+namespace {
+
+// "show WHAT ..." and "expect WHAT ...": the target is the word at `at`.
+CommandHandler Dispatch(SubCommands& (*targets)(), const char* verb, std::size_t at) {
+  return [targets, verb, at](Session& s, const Args& a) {
+    auto& table = targets();
+    if (a.size() <= at)
+      Malformed(std::string("usage: ") + verb + " WHAT ... (see help " + verb + ")");
+    auto it = table.find(a[at]);
+    if (it == table.end()) Unknown(std::string(verb) + " target", a[at], KeysOf(table));
+    it->second.run(s, a);
+  };
+}
+
+// Record lines since the last `show record` that hold the text.
+std::size_t CountSinceMark(Session& s, const std::string& text) {
+  const host::Record& record = s.host().bridge().record();
+  std::size_t n = 0;
+  for (std::size_t i = record.Mark(); i < record.size(); ++i)
+    if (record.Line(i).find(text) != std::string_view::npos) ++n;
+  return n;
+}
+
+// expect record TEXT [times N]
+void ExpectRecord(Session& s, const Args& a) {
+  const std::string usage = "usage: expect record TEXT [times N]";
+  std::size_t end = a.size();
+  std::optional<long long> times;
+  if (a.size() >= 5 && a[a.size() - 2] == "times") {
+    times = ParseInt(a.back(), "the times");
+    if (*times < 0) Malformed("the times must not be negative");
+    end -= 2;
+  }
+  const std::string text = Rest(Args(a.begin(), a.begin() + static_cast<long>(end)), 2);
+  if (text.empty()) Malformed(usage);
+  const std::size_t n = CountSinceMark(s, text);
+  if (times && n != static_cast<std::size_t>(*times))
+    ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" + text +
+                 "\", not " + std::to_string(*times));
+  if (!times && n == 0) ExpectFailed("record: no line since the last show holds \"" + text + "\"");
+}
+
+std::string RequestLine(const Args& a, std::size_t at, const char* usage) {
+  if (a.size() != at + 1) Malformed(std::string("usage: ") + usage);
+  return "SystemRequest " + std::to_string(ParseInt(a[at], "a request code"));
+}
+
+// Whether a line since the last show is exactly that request.
+bool RequestSinceMark(Session& s, const std::string& line) {
+  const host::Record& record = s.host().bridge().record();
+  for (std::size_t i = record.Mark(); i < record.size(); ++i)
+    if (record.Line(i) == line) return true;
+  return false;
+}
+
+}  // namespace
+
+void RegisterCheckCommands(CommandTable& t) {
+  t["show"] = {"show WHAT ...", "prints a part of the game's state (help show lists them)",
+               Dispatch(&ShowTargets, "show", 1)};
+  t["expect"] = {"expect WHAT ...", "checks a part of the game's state (help expect lists them)",
+                 [](Session& s, const Args& a) {
+                   Dispatch(&ExpectTargets, "expect", 1)(s, a);
+                   s.checked = true;
+                 }};
+  ExpectTargets()["no"] = {"expect no WHAT ...", "checks that nothing of a kind holds a text",
+                           Dispatch(&ExpectNoTargets, "expect no", 2)};
+  t["help"] = {
+      "help [COMMAND [TARGET]]", "lists every command, or one",
+      [](Session& s, const Args& a) { s.out() << HelpText(Args(a.begin() + 1, a.end())); }};
+  t["quit"] = {"quit", "ends the scenario here", [](Session& s, const Args& a) {
+                 Need(a, 1, 1, "quit");
+                 s.quit = true;
+               }};
+  ShowTargets()["record"] = {"show record",
+                             "prints what the host recorded since the last show record",
+                             [](Session& s, const Args& a) {
+                               Need(a, 2, 2, "show record");
+                               for (const auto& line : s.host().bridge().record().TakeSinceMark())
+                                 s.out() << line << "\n";
+                             }};
+  ExpectTargets()["record"] = {
+      "expect record TEXT [times N]",
+      "a line recorded since the last show record holds TEXT (exactly N lines hold it)",
+      ExpectRecord};
+  ExpectNoTargets()["record"] = {
+      "expect no record TEXT", "no line recorded since the last show record holds TEXT",
+      [](Session& s, const Args& a) {
+        const std::string text = Rest(a, 3);
+        if (text.empty()) Malformed("usage: expect no record TEXT");
+        if (const std::size_t n = CountSinceMark(s, text); n != 0)
+          ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" +
+                       text + "\"");
+      }};
+  ExpectTargets()["request"] = {"expect request CODE",
+                                "the system request CODE was sent since the last show record",
+                                [](Session& s, const Args& a) {
+                                  const std::string line = RequestLine(a, 2, "expect request CODE");
+                                  if (!RequestSinceMark(s, line))
+                                    ExpectFailed("no " + line + " since the last show record");
+                                }};
+  ExpectNoTargets()["request"] = {
+      "expect no request CODE", "no system request CODE was sent since the last show record",
+      [](Session& s, const Args& a) {
+        const std::string line = RequestLine(a, 3, "expect no request CODE");
+        if (RequestSinceMark(s, line)) ExpectFailed(line + " was sent since the last show record");
+      }};
+}
+
+}  // namespace runner

@@ -1,0 +1,26 @@
+#pragma once
+// Control paths of scenario lines: "page.step.step...", where a step is a control name
+// (the first of that name below), NAME[N] (the N-th of that name, from 0, in tree
+// order), NAME#ID (the one whose id is ID: the id its click sends, as clones are told
+// apart) or a number N (child N of the control before).
+
+#include <string>
+
+#include "host/ui_node.hpp"
+#include "runner/session.hpp"
+
+namespace runner {
+
+// The loaded page of that name; an unknown one is malformed, naming the nearest pages.
+host::UiNode& LoadedPage(Session& s, const std::string& name);
+
+// The control of the path; a step that finds nothing is malformed, naming the step.
+host::UiNode& ControlAt(Session& s, const std::string& path);
+
+// The id a control sends with its events (a button's id), else the control's own.
+long long SentId(const host::UiNode& node);
+
+// The pages there are: every layout file of the layout folders, by page name.
+std::vector<std::string> LayoutNames(Session& s);
+
+}  // namespace runner
