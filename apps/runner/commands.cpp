@@ -96,6 +96,10 @@ std::string HelpText(const Args& topic) {
     out = "Scenario commands (one a line; # starts a comment; \"double quotes\" keep blanks):\n";
     for (const auto& [name, c] : commands)
       AddCommand(out, name, c);
+    out +=
+        "PAGE.PATH names a control: steps joined by dots below the page, each a NAME (the "
+        "first of that name), NAME[N] (the N-th, from 0), NAME#ID (the clone whose id is ID) "
+        "or a number N (child N of the step before).\n";
     return out;
   }
   const auto it = commands.find(topic[0]);

@@ -47,7 +47,7 @@ void Call(Session& s, const Args& a) {
     for (const auto& [n, o] : operations.All())
       offered.push_back(Signature(n, o));
     Malformed(
-        UnknownText("operation of " + page_name, name, KeysOf(operations.All())) +
+        "unknown operation of " + page_name + " '" + name + "'" +
         (offered.empty() ? "; the page offers none" : "; the page offers: " + Rest(offered, 0)));
   }
   if (a.size() - 2 != op->args.size())

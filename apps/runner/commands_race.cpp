@@ -193,7 +193,7 @@ race::Car& NamedCar(Session& s, const std::string& name) {
   if (rm.m_constcarlist.empty() &&
       (g.ui.IsOpen("loading") || g.ui.IsOpen("story") || g.ui.IsOpen("scene_name")))
     Malformed("the race is still loading: no car " + (name.empty() ? "Player" : name) +
-              " yet (until page loading closed waits for it)");
+              " yet (until page battle open waits for the race)");
   if (name.empty()) Malformed("no player's car is racing");
   std::vector<std::string> names;
   for (platform::EntityHandle car : rm.m_constcarlist)
@@ -234,7 +234,11 @@ void ShowStandings(Session& s, const Args&) {
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
   race::RaceManager& rm = g.race_manager;
+  // The HUD's steering buttons are not built yet.
+  if (field == "steering")
+    Malformed("the race HUD does not steer yet: there is no steering to expect");
   if (car_name.empty()) {
+    if (field == "level") return data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
     if (field == "winlose") return Optional(rm.m_winlose);
     if (field == "stars") return std::to_string(rm.EndStar().stars);
     if (field == "mode") return rm.m_mode ? std::to_string(*rm.m_mode) : "none";
@@ -266,13 +270,11 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
     return std::to_string(
         c->m_isplayer ? g.Prop.Count(item)
                       : c->m_item.find(race::itemstr[static_cast<std::size_t>(item - 1)])->second);
-  if (field == "steering")
-    Malformed("the race HUD does not steer yet: there is no steering to expect");
   std::vector<std::string> fields{"place", "laps",  "car",  "role",  "ended",
                                   "hp",    "maxhp", "gold", "extra", "steering"};
   if (car_name.empty())
-    fields.insert(fields.end(),
-                  {"winlose", "stars", "mode", "maxround", "layout", "cars", "finished", "begin"});
+    fields.insert(fields.end(), {"level", "winlose", "stars", "mode", "maxround", "layout", "cars",
+                                 "finished", "begin"});
   fields.insert(fields.end(), race::kTrophyKeys.begin(), race::kTrophyKeys.end());
   fields.insert(fields.end(), race::itemstr.begin(), race::itemstr.end());
   Unknown("race field", field, fields);
@@ -361,19 +363,20 @@ void RegisterRaceCommands(CommandTable& t) {
       "show standings",
       "every car in its final order: place, name, lap times and finish time (m:ss:cc)",
       ShowStandings};
-  ExpectTargets()["race"] = {
-      "expect race [CAR] FIELD VALUE",
-      "a field of the race (winlose, stars, mode, ...) or of a car (place, laps, hp, an item, "
-      "...; the player's when no CAR)",
-      [](Session& s, const Args& a) {
-        if (a.size() != 4 && a.size() != 5) Malformed("usage: expect race [CAR] FIELD VALUE");
-        const std::string car = a.size() == 5 ? a[2] : "";
-        const std::string& field = a[a.size() - 2];
-        const std::string got = Field(s, car, field);
-        if (got != a.back())
-          ExpectFailed("race " + (car.empty() ? "" : car + " ") + field + " is " + got + ", not " +
-                       a.back());
-      }};
+  ExpectTargets()["race"] = {"expect race [CAR] FIELD VALUE",
+                             "a field of the race (level, winlose, stars, mode, ...) or of a car "
+                             "(place, laps, hp, an item, "
+                             "...; the player's when no CAR)",
+                             [](Session& s, const Args& a) {
+                               if (a.size() != 4 && a.size() != 5)
+                                 Malformed("usage: expect race [CAR] FIELD VALUE");
+                               const std::string car = a.size() == 5 ? a[2] : "";
+                               const std::string& field = a[a.size() - 2];
+                               const std::string got = Field(s, car, field);
+                               if (got != a.back())
+                                 ExpectFailed("race " + (car.empty() ? "" : car + " ") + field +
+                                              " is " + got + ", not " + a.back());
+                             }};
 }
 
 }  // namespace runner

@@ -51,14 +51,16 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
-// "KEY = VALUE" of a set-up command: the value typed as the game keeps that key.
-platform::SaveValue TypedValue(const platform::SaveTable& like, const Args& a,
-                               const std::string& usage) {
-  if (a.size() != 5 || a[3] != "=") Malformed("usage: " + usage);
-  const platform::SaveValue* now = like.Find(a[2]);
-  if (now == nullptr) Unknown("save key", a[2], KeysOf(like.Values()));
-  if (std::holds_alternative<std::string>(*now)) return a[4];
-  return ParseNumber(a[4], "the value of " + a[2]);
+// "KEY = VALUE" of a set-up command from word `at` on: the key and its value, typed as
+// the game keeps that key.
+std::pair<std::string, platform::SaveValue> KeyValue(const platform::SaveTable& like, const Args& a,
+                                                     std::size_t at, const std::string& usage) {
+  if (a.size() != at + 3 || a[at + 1] != "=") Malformed("usage: " + usage);
+  const std::string& key = a[at];
+  const platform::SaveValue* now = like.Find(key);
+  if (now == nullptr) Unknown("save key", key, KeysOf(like.Values()));
+  if (std::holds_alternative<std::string>(*now)) return {key, a[at + 2]};
+  return {key, ParseNumber(a[at + 2], "the value of " + key)};
 }
 
 // set save KEY = VALUE: the live state takes the value as a load would, without the day
@@ -69,15 +71,16 @@ void SetSave(Session& s, const Args& a) {
   s.EnsureLoaded();
   Game& g = s.game();
   platform::SaveTable table = LiveTable(s);
-  table.Set(a[2], TypedValue(table, a, usage));
+  auto [key, value] = KeyValue(table, a, 2, usage);
+  table.Set(key, std::move(value));
   if (const auto refusal = g.CheckSave(table)) Malformed("set save: " + *refusal);
   state::PlayerData& p = g.playerdata;
   const auto kept = std::tuple(p.m_havesave, p.m_beforetime, p.m_newday, p.m_nowtime, p.m_openreg);
   // The day is today's, so the load begins no new day.
-  if (a[2] != "beforetime") table.SetNumber("beforetime", g.clock.LocalMidnight(g.clock.Now()));
+  if (key != "beforetime") table.SetNumber("beforetime", g.clock.LocalMidnight(g.clock.Now()));
   g.Load(table);
   std::tie(p.m_havesave, p.m_beforetime, p.m_newday, p.m_nowtime, p.m_openreg) = kept;
-  if (a[2] == "beforetime") p.m_beforetime = std::get<double>(*table.Find("beforetime"));
+  if (key == "beforetime") p.m_beforetime = std::get<double>(*table.Find("beforetime"));
 }
 
 // store KEY = VALUE: the save file holds the value, as an earlier run would have left it.
@@ -85,8 +88,9 @@ void Store(Session& s, const Args& a) {
   host::SaveFile file(s.options().save_dir);
   host::SaveFile::ReadResult read = file.Read();
   if (!read.problems.empty()) Malformed("store: the save is damaged: " + read.problems.front());
+  auto [key, value] = KeyValue(LiveTable(s), a, 1, "store KEY = VALUE");
   platform::SaveTable table = read.table ? *read.table : LiveTable(s);
-  table.Set(a[2], TypedValue(LiveTable(s), a, "store KEY = VALUE"));
+  table.Set(key, std::move(value));
   try {
     file.Write(table);
   } catch (const std::exception& e) {
@@ -120,7 +124,7 @@ void ExpectSave(Session& s, const Args& a) {
   if (v != nullptr && std::holds_alternative<std::string>(*v)) expected = "\"" + a[4] + "\"";
   if (v != nullptr && std::holds_alternative<double>(*v))
     expected = core::NumberText(ParseNumber(a[4], "the expected value"));
-  if ((actual == expected) != (op == "="))
+  if (v == nullptr || (actual == expected) != (op == "="))
     ExpectFailed("save " + a[2] + ": expected " + (op == "=" ? "" : "not ") + expected + ", got " +
                  actual + hint);
 }

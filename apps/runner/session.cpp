@@ -181,6 +181,7 @@ int Session::FailedSaves() const {
 
 int Session::Play(std::istream& in, const std::string& name, Source source) {
   const bool typed = source == Source::Terminal || source == Source::Pipe;
+  const bool echo = !options_.quiet && source == Source::File;
   if (source == Source::Terminal)
     out_ << "kart " << KART_VERSION << ": type help for the commands, quit to leave\n";
   std::string line;
@@ -192,7 +193,7 @@ int Session::Play(std::istream& in, const std::string& name, Source source) {
     if (!std::getline(in, line)) break;
     ++number;
     const std::string command = WithoutComment(line);
-    if (!options_.quiet && !typed && !Blank(command)) out_ << "> " << line << "\n";
+    if (echo && !Blank(command)) out_ << "> " << line << "\n";
     const std::string where =
         source == Source::CommandLine ? "kart: " : name + ":" + std::to_string(number) + ": ";
     int line_status = 0;

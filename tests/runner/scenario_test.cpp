@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,28 +14,61 @@ struct PlayResult {
   std::string out, err;
 };
 
-PlayResult Play(const std::string& text, const std::filesystem::path& save_dir = {}) {
+PlayResult Play(const std::string& text, const std::filesystem::path& save_dir = {},
+                const std::string& name = "test.kart", const std::filesystem::path& base = {},
+                runner::Source source = runner::Source::File) {
   runner::SessionOptions options;
   options.save_dir = save_dir;
   options.quiet = true;
   std::ostringstream out, err;
   runner::Session session(options, out, err);
+  session.base_dir = base;
   std::istringstream in(text);
-  const int status = session.Play(in, "test.kart");
+  const int status = session.Play(in, name, source);
   return {status, out.str(), err.str()};
+}
+
+std::vector<std::filesystem::path> ScenarioFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".kart") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+PlayResult PlayFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Play(text.str(), {}, file.filename().string(), file.parent_path());
 }
 
 TEST(Scenario, EveryScenarioFilePasses) {
   const auto dir = std::filesystem::path(KART_SOURCE_DIR);
-  std::vector<std::filesystem::path> files{dir / "scenarios" / "default.kart"};
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "tests" / "scenarios"))
-    if (entry.path().extension() == ".kart") files.push_back(entry.path());
+  std::vector<std::filesystem::path> files = ScenarioFiles(dir / "tests" / "scenarios");
+  files.push_back(dir / "scenarios" / "default.kart");
+  for (const auto& file : files) {
+    const PlayResult run = PlayFile(file);
+    EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
+  }
+}
+
+// Each refused scenario says in its head how it stops: "# status: N" and "# error: TEXT".
+TEST(Scenario, EveryRefusedScenarioStopsWithItsStatusAndMessage) {
+  const auto dir = std::filesystem::path(KART_SOURCE_DIR) / "tests" / "scenarios" / "refused";
+  const std::vector<std::filesystem::path> files = ScenarioFiles(dir);
+  ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const PlayResult run = Play(text.str());
-    EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
+    std::string line, status, error;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) {
+      if (line.rfind("# status: ", 0) == 0) status = line.substr(10);
+      if (line.rfind("# error: ", 0) == 0) error = line.substr(9);
+    }
+    ASSERT_FALSE(status.empty() || error.empty()) << file << " names no status or error";
+    const PlayResult run = PlayFile(file);
+    EXPECT_EQ(std::to_string(run.status), status) << file << "\n" << run.err;
+    EXPECT_NE(run.err.find(error), std::string::npos) << file << "\n" << run.err;
   }
 }
 
