@@ -218,7 +218,8 @@ int Session::Play(std::istream& in, const std::string& name, Source source) {
   }
   // A save that never reached the file fails the run once the scenario is over.
   if (status == 0 && FailedSaves() > 0) {
-    err_ << name << ": " << FailedSaves() << " save(s) were not written\n";
+    const int n = FailedSaves();
+    err_ << name << ": " << n << (n == 1 ? " save was" : " saves were") << " not written\n";
     return 3;
   }
   return status;

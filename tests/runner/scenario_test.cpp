@@ -181,3 +181,64 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run on a folder that holds a save never writes over it unread: a race loads it first,
+// and a save before any load is refused, names the file and fails the run.
+TEST(Scenario, ASaveNobodyLoadedIsNeverOverwritten) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(Play("shell console gold 200\nsave\n", dir.path()).status, 0);
+  const PlayResult race =
+      Play("race 1 1\nexpect save gold = 350\nexpect record Load\n", dir.path());
+  EXPECT_EQ(race.status, 0) << race.err;
+  const PlayResult early = Play("save\nexpect save gold = 150\n", dir.path());
+  EXPECT_EQ(early.status, 3) << early.err;
+  EXPECT_NE(early.err.find("save not written: " + (dir.path() / "save.json").string() +
+                           ": holds a save that was not loaded"),
+            std::string::npos)
+      << early.err;
+  EXPECT_NE(early.err.find("test.kart: 1 save was not written"), std::string::npos);
+  EXPECT_EQ(Play("load\nexpect save gold = 350\n", dir.path()).status, 0);
+  // A later load lets the run save again.
+  EXPECT_EQ(
+      Play("load\nset save gold = 400\nsave\nreload\nexpect save gold = 400\n", dir.path()).status,
+      0);
+}
+
+TEST(Scenario, ADamagedSaveIsToldWhenTheRunFirstTouchesTheFolder) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "save.json") << "{\"gold\": ";
+  const PlayResult race = Play("race 1 1\n", dir.path());
+  EXPECT_EQ(race.status, 0) << race.err;
+  EXPECT_NE(race.err.find("damaged save: " + (dir.path() / "save.json").string()),
+            std::string::npos)
+      << race.err;
+  std::filesystem::remove(dir.path() / "save.json");
+  std::ofstream(dir.path() / "save.json") << "[]";
+  const PlayResult save = Play("save\n", dir.path());
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_NE(save.err.find("damaged save: " + (dir.path() / "save.json").string() +
+                          ": not a table of named values"),
+            std::string::npos)
+      << save.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.damaged1"));
+  // A folder where the file should be is told as a folder, and stays where it is.
+  testing_support::TempDir other;
+  std::filesystem::create_directory(other.path() / "save.json");
+  const PlayResult folder = Play("race 1 1\n", other.path());
+  EXPECT_NE(folder.err.find("save.json: is a directory, not a save file"), std::string::npos)
+      << folder.err;
+}
+
+// `#` starts a comment only at the start of a line or after a blank.
+TEST(Scenario, AHashInsideAWordIsNoComment) {
+  const PlayResult run = Play("channel ios#7 # the channel\nexpect save gold = 150 #x\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const PlayResult tap = Play(
+      "open test_echo\ntap test_echo.row.item#22\n"
+      "expect control test_echo.echo text BN_CLICK 22 0 from item\n");
+  EXPECT_EQ(tap.status, 0) << tap.err;
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Tables and layouts given on the command line: a broken table stops start-up with the
+# loader's message and status 2; a fixture layout folder is used in place of the game's.
+set -u
+kart=$1 source=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cp -r "$source/data" "$dir/data"
+printf '{"broken": ' > "$dir/data/items.json"
+"$kart" --data-dir "$dir/data" race level_1_1 2> "$dir/err"
+status=$?
+cat "$dir/err"
+[ "$status" -eq 2 ] || { echo "status $status, not 2"; exit 1; }
+grep -q "kart: broken game data: .*items.json" "$dir/err" || exit 1
+"$kart" play "$source/tests/cli/fixture_assets.kart" --assets-dir "$source/tests/cli/assets" --quiet
