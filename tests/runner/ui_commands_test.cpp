@@ -85,3 +85,53 @@ TEST(UiCommands, AnAnimationIsReadWithWhereItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// What exists, listed for a scenario writer: controls with hidden ones, pages, items, levels.
+TEST(UiCommands, ListingsShowWhatThereIs) {
+  runner::SessionOptions options;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  std::istringstream in(
+      "open test_echo dialog\nshow controls test_echo\nshow pages\ngive missile 2\nshow items\n"
+      "show levels\n");
+  ASSERT_EQ(session.Play(in, "ui.kart"), 0) << err.str();
+  const std::string text = out.str();
+  for (const char* line : {
+           "test_echo (page) id 1000001 at 0,0 size 800x480\n"
+           "  btn_ok (button) id 7 at -200,100 size 120x60\n",
+           "  row (group) id 1000004 at 250,100 size 200x60\n"
+           "    item (button) id 21 at 200,100 size 80x60\n",
+           "test_echo open dialog\nzvbox\n",
+           "1 missile stock 2\n",
+           "level_0_0 mode 1 laps 1 cars 6\n",
+           "level_1_1 mode 1 laps 1 cars 6\n",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
+  // Natural order: level_1_2 comes before level_1_10.
+  EXPECT_LT(text.find("level_6_2 "), text.find("level_6_10 "));
+}
+
+// A list's scroll is read along the axis it scrolls on, within a tolerance.
+TEST(UiCommands, AScrolledListIsReadAlongItsAxis) {
+  runner::SessionOptions options;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  session.Execute("open test_echo");
+  host::UiNode& row = *session.host().ui().FindByPath("test_echo.row");
+  row.scroll_limit = {0, 300};
+  row.scroll = {5, 120.4};
+  session.Execute("expect control test_echo.row scroll 120.4");
+  session.Execute("expect control test_echo.row scroll 120 0.5");
+  try {
+    session.Execute("expect control test_echo.row scroll 5");
+    ADD_FAILURE() << "the other axis was read";
+  } catch (const runner::ScenarioError& e) {
+    EXPECT_EQ(std::string(e.what()), "control test_echo.row scroll: expected \"5\", got \"120.4\"");
+  }
+}
+
+}  // namespace
