@@ -182,4 +182,45 @@ TEST(SaveFile, AnInterruptedWriteLeavesThePreviousSave) {
   EXPECT_EQ(*file.Read().table, Sample(3));
 }
 
+// A sound save that this object never read is somebody's progress: a write refuses to
+// replace it and leaves no temporary file; once read, the write goes ahead.
+TEST(SaveFile, ASoundSaveNeverReadIsNotReplaced) {
+  testing_support::TempDir dir;
+  SaveFile(dir.path()).Write(Sample(350));
+  SaveFile file(dir.path());
+  EXPECT_FALSE(file.Looked());
+  try {
+    file.Write(Sample(150));
+    ADD_FAILURE() << "the unread save was replaced";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(
+        std::string(e.what()),
+        file.MainPath().string() + ": holds a save that was not loaded, and is kept as it is");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.json.tmp"));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.MainPath())), Sample(350));
+  EXPECT_EQ(*file.Read().table, Sample(350));
+  EXPECT_TRUE(file.Looked());
+  file.Write(Sample(150));
+  EXPECT_EQ(SaveFile::Decode(ReadText(file.BackupPath())), Sample(350));
+  // A damaged file found by a write is set aside and told.
+  WriteText(file.MainPath(), "{");
+  SaveFile fresh(dir.path());
+  fresh.Write(Sample(7));
+  const std::vector<std::string> problems = fresh.TakeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind(file.MainPath().string() + ": not valid JSON", 0), 0u) << problems[0];
+  EXPECT_TRUE(fresh.TakeProblems().empty());
+}
+
+TEST(SaveFile, AFolderInPlaceOfTheFileIsToldAsAFolder) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "save.json");
+  SaveFile file(dir.path());
+  const SaveFile::ReadResult result = file.Read();
+  EXPECT_FALSE(result.table.has_value());
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_EQ(result.problems[0], file.MainPath().string() + ": is a directory, not a save file");
+}
+
 }  // namespace
