@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   app.add_option("--assets-dir", assets_dir,
                  "folder of the layouts and scenes (default: the installed ones)");
   app.add_option("--seed", options.seed, "seed of the random numbers");
-  auto* quiet = app.add_flag("--quiet", options.quiet, "print only what the scenario shows");
-  app.add_flag("--verbose", options.verbose, "print the game's log lines too")->excludes(quiet);
+  app.add_flag("--quiet", options.quiet, "print only what the scenario shows");
+  app.add_flag("--verbose", options.verbose, "print the game's log lines too");
   std::string file;
   auto* play = app.add_subcommand("play", "play a scenario file (default: the default scenario)");
   play->add_option("FILE", file, "the scenario")->required()->check(CLI::ExistingFile);

@@ -47,8 +47,9 @@ data::LevelKey LevelOf(Session& s, const Args& a, std::size_t& next) {
   if (const auto parsed = data::ParseLevelKey(a[next])) {
     key = *parsed;
     ++next;
-  } else if (a.size() > next + 1 && !a[next].empty() &&
+  } else if (!a[next].empty() &&
              (std::isdigit(static_cast<unsigned char>(a[next][0])) != 0 || a[next][0] == '-')) {
+    if (a.size() <= next + 1) Malformed(kRaceUsage);
     key = {Whole(a[next], "MAIN"), Whole(a[next + 1], "SECONDARY")};
     next += 2;
   } else {
