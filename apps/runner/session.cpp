@@ -176,7 +176,7 @@ void Session::ShowProblems() {
 }
 
 int Session::FailedSaves() const {
-  return failed_saves_ + host().bridge().failed_saves();
+  return failed_saves_ + hosted_->host().bridge().failed_saves();
 }
 
 int Session::Play(std::istream& in, const std::string& name, Source source) {
