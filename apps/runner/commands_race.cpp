@@ -256,8 +256,8 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "car") return std::to_string(c->m_carid);
   if (field == "role") return std::to_string(c->m_roleid);
   if (field == "ended") return c->m_bRaceEnd ? "true" : "false";
-  if (field == "hp") return core::NumberText(c->m_hp);
-  if (field == "maxhp") return core::NumberText(c->m_maxhp);
+  if (field == "hp") return Rounded(c->m_hp);
+  if (field == "maxhp") return Rounded(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
   if (field == "extra" && c->m_isplayer) {
     const int extra = g.pages.race.battle.m_extraitemid;
@@ -266,7 +266,7 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
                : "none";
   }
   for (const std::string_view key : race::kTrophyKeys)
-    if (key == field) return core::NumberText(c->TrophyCount(field));
+    if (key == field) return Rounded(c->TrophyCount(field));
   if (const int item = ItemId(field); item != 0)
     return std::to_string(
         c->m_isplayer ? g.Prop.Count(item)
@@ -374,7 +374,14 @@ void RegisterRaceCommands(CommandTable& t) {
                                const std::string car = a.size() == 5 ? a[2] : "";
                                const std::string& field = a[a.size() - 2];
                                const std::string got = Field(s, car, field);
-                               if (got != a.back())
+                               // A number compares at the precision it is shown (40.0 is 40).
+                               std::string expected = a.back();
+                               double n = 0;
+                               const auto [end, ec] = std::from_chars(
+                                   expected.data(), expected.data() + expected.size(), n);
+                               if (ec == std::errc() && end == expected.data() + expected.size())
+                                 expected = Rounded(n);
+                               if (got != expected)
                                  ExpectFailed("race " + (car.empty() ? "" : car + " ") + field +
                                               " is " + got + ", not " + a.back());
                              }};
