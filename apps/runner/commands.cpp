@@ -54,6 +54,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterSceneCommands(t);
     RegisterShellCommands(t);
     RegisterRaceCommands(t);
+    RegisterShopCommands(t);
     return t;
   }();
   return table;

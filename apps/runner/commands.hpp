@@ -21,6 +21,7 @@ void RegisterListCommands(CommandTable& table);   // show levels, pages, items, 
 void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 void RegisterShellCommands(CommandTable& table);  // start, shell, show requests/analytics/audio
 void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
+void RegisterShopCommands(CommandTable& table);   // spend, earn, grant, shop, expect spend
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").

@@ -89,6 +89,8 @@ class Session {
   int FailedSaves() const;
   // Whether the shell has started this app (GameInit runs once per process).
   bool app_started = false;
+  // The answer of the last `spend`, for `expect spend`.
+  std::optional<bool> last_spend;
 
   static std::map<std::string, Command>& Commands();
 

@@ -6,10 +6,13 @@
 
 namespace core {
 
-inline void AddSaturating(int& field, long long amount) {
+// field + amount, held within the range of int; true when it had to be held.
+inline bool AddSaturating(int& field, long long amount) {
   const long long sum = static_cast<long long>(field) + amount;
-  field = static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const long long held =
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  field = static_cast<int>(held);
+  return held != sum;
 }
 
 }  // namespace core

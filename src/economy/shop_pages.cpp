@@ -4,8 +4,11 @@
 
 namespace economy {
 
-ShopPages::ShopPages(Game&) {}
+ShopPages::ShopPages(Game& game) : shop(game), shop_gift_info(game) {}
 
-void ShopPages::Register(platform::BehaviourRegistry&) {}
+void ShopPages::Register(platform::BehaviourRegistry& registry) {
+  registry.AddObject("shop", shop);
+  registry.AddObject("shop_gift_info", shop_gift_info);
+}
 
 }  // namespace economy

@@ -3,6 +3,9 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/shop.hpp"
+#include "economy/shop_gift_info.hpp"
+
 class Game;
 namespace platform {
 class BehaviourRegistry;
@@ -15,6 +18,9 @@ class ShopPages {
   explicit ShopPages(Game& game);
   // Binds every economy page under the behaviour name its layout gives.
   void Register(platform::BehaviourRegistry& registry);
+
+  Shop shop;
+  ShopGiftInfo shop_gift_info;
 };
 
 }  // namespace economy

@@ -1,5 +1,9 @@
 #include "state/tired_data.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/saturating.hpp"
 #include "game.hpp"
 #include "state/save_reader.hpp"
 
@@ -34,6 +38,40 @@ bool Energy::Consume(int n) {
     m_time = game_.clock.Now() + kRegenSeconds;
   game_.bridge.Save();
   return true;
+}
+
+bool Energy::CatchUp(double now, int cap) {
+  if (!Pending() || m_time > now) return false;
+  // 0 <= now - m_time <= now: the walk's count of due points, without walking.
+  const auto elapsed = static_cast<std::int64_t>(now - m_time);
+  const std::int64_t due = 1 + elapsed / static_cast<std::int64_t>(kRegenSeconds);
+  if (m_tired >= cap) {
+    core::AddSaturating(m_tired, 1);
+    m_time = 0;
+  } else if (due >= static_cast<std::int64_t>(cap) - m_tired) {
+    m_tired = cap;
+    m_time = 0;
+  } else {
+    m_tired += static_cast<int>(due);
+    m_time += static_cast<double>(due) * kRegenSeconds;
+  }
+  return true;
+}
+
+bool Energy::Tick(double now, int cap) {
+  if (!Pending() || m_time - now > 0) return false;
+  core::AddSaturating(m_tired, 1);
+  if (m_tired < cap)
+    m_time += kRegenSeconds;
+  else
+    m_time = 0;
+  return true;
+}
+
+long long Energy::SecondsLeft(double now) const {
+  // A due time saved far in the future still shows, as a long countdown.
+  constexpr double kLongest = 1e12;
+  return static_cast<long long>(std::clamp(m_time - now, 0.0, kLongest));
 }
 
 }  // namespace state

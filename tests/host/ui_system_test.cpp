@@ -300,18 +300,18 @@ TEST_F(UiSystem, TheChannelComesFromTheShellAndTextsAreRecorded) {
 
 TEST_F(UiSystem, HostedPagesKeepTheirBehaviourOnTheirFirstChild) {
   ui().AddLayoutDir(std::filesystem::path(KART_SOURCE_DIR) / "tests" / "ui" / "layouts");
-  RecordingPage shop;
-  shop.Listen("btn_buy");
-  game().behaviours.AddObject("shop", shop);
-  platform::Control& page = ui().OpenWindow("shop");
-  EXPECT_EQ(page.GetBehaviour(), &shop);
-  EXPECT_EQ(page.Child(0)->GetBehaviour(), &shop);
-  EXPECT_EQ(shop.m_object, page.Child(0));
-  Tap("shop.btn_buy");
-  EXPECT_EQ(shop.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
+  RecordingPage reward;
+  reward.Listen("btn_buy");
+  game().behaviours.AddObject("reward", reward);
+  platform::Control& page = ui().OpenWindow("reward");
+  EXPECT_EQ(page.GetBehaviour(), &reward);
+  EXPECT_EQ(page.Child(0)->GetBehaviour(), &reward);
+  EXPECT_EQ(reward.m_object, page.Child(0));
+  Tap("reward.btn_buy");
+  EXPECT_EQ(reward.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
   // Closing its object closes the page it belongs to.
-  ui().Close(*shop.m_object);
-  EXPECT_FALSE(ui().IsOpen("shop"));
+  ui().Close(*reward.m_object);
+  EXPECT_FALSE(ui().IsOpen("reward"));
   // Its first child may not name another behaviour, and it needs one.
   Layout("main_page", R"({"behaviour": "shop", "behaviour_on_first_child": true,
     "children": [{"name": "root", "behaviour": "button"}]})");

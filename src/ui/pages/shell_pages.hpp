@@ -3,6 +3,7 @@
 // hub, dialogs, ads), owned together and bound to their layouts in one place.
 
 #include "ui/pages/pop_get.hpp"
+#include "ui/pages/topbar.hpp"
 
 class Game;
 namespace platform {
@@ -18,6 +19,7 @@ class ShellPages {
   void Register(platform::BehaviourRegistry& registry);
 
   PopGet pop_get;
+  Topbar topbar;
 };
 
 }  // namespace ui

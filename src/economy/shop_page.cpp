@@ -1,0 +1,222 @@
+// The shop page: its activation and refresh, the tabs, the pack buttons and closing.
+#include "economy/shop.hpp"
+#include "game.hpp"
+#include "platform/system_request.hpp"
+#include "ui/controls/button.hpp"
+#include "ui/controls/radiobutton.hpp"
+
+namespace economy {
+
+namespace {
+
+constexpr std::array<const char*, Shop::kTabs> kPanels = {
+    "shop_page_cry", "shop_page_gold", "shop_page_libao", "shop_page_life", "shop_page_vip"};
+constexpr std::array<const char*, Shop::kTabs> kTabButtons = {
+    "tag_shop_cry", "tag_shop_gold", "tag_shop_gift", "tag_shop_life", "tag_shop_vip"};
+
+bool PriceInCrystals(data::PriceType type) {
+  return type == data::PriceType::kCrystal;
+}
+
+}  // namespace
+
+Shop::Shop(Game& g) : Page(g) {
+  On("btn_back", &Shop::Event_Back);
+  On("tag_shop_cry", &Shop::Event_Tag_One);
+  On("tag_shop_gold", &Shop::Event_Tag_Two);
+  On("tag_shop_gift", &Shop::Event_Tag_Three);
+  On("tag_shop_life", &Shop::Event_Tag_Four);
+  On("tag_shop_vip", &Shop::Event_Tag_Five);
+  for (int n = 1; n <= kCrystalPacks; ++n) {
+    On("btn_shop_cry_c_" + std::to_string(n), &Shop::Event_BuyCry);
+    On("btn_shop_cry_" + std::to_string(n), &Shop::Event_BuyCry1);
+  }
+  for (int n = 1; n <= kPacks; ++n) {
+    On("btn_shop_gold_c_" + std::to_string(n), &Shop::Event_BuyGold);
+    On("btn_shop_gold_" + std::to_string(n), &Shop::Event_BuyGold1);
+    On("btn_shop_life_c_" + std::to_string(n), &Shop::Event_Life);
+    On("btn_shop_life_" + std::to_string(n), &Shop::Event_Life1);
+  }
+  // The gift cells are clones of one template: one name each for every cell.
+  On("btn_shop_gift_1", &Shop::Event_Gift_Info);
+  On("btn_show_info1", &Shop::Event_Gift_Info1);
+  On("btn_restored_shop", &Shop::Event_Restored);
+}
+
+platform::Result Shop::EventActive(const platform::Caller& caller) {
+  if (ui().InEditor()) return 1;
+  // The UI system opening the shop again while it shows is refused; a refresh from code runs.
+  if (m_isopen && !caller.from_code()) return 0;
+  ui::Topbar& topbar = game.pages.shell.topbar;
+  topbar.EnableShopButton(false);
+  topbar.ShowBG(true);
+  m_pageid = kGiftTab;
+  if (!m_found) {
+    FindControls();
+    BuildGiftList();
+  }
+  ShowGiftCells();
+  if (platform::Control* restore = Find("btn_restored_shop"))
+    restore->Show(game.CtrlByChannel(state::ChannelSwitch::ctrl_restored));
+  ShowPanel();
+  if (topbar.m_before_page != nullptr)
+    SetBackPage(topbar.m_before_page);
+  else
+    SetBackPage(std::monostate{});
+  if (ui::Radiobutton* button = m_tabs[kGiftTab - 1]) button->SetCheck(true, true);
+  m_isopen = true;
+  game.bridge.SystemRequest(platform::page_visibility::kShopShown);
+  return 1;
+}
+
+platform::Result Shop::EventDeactive(const platform::Caller&) {
+  m_backpage = std::monostate{};
+  m_isopen = false;
+  game.bridge.SystemRequest(platform::page_visibility::kShopHidden);
+  return 1;
+}
+
+platform::Result Shop::EventKeyUp(int key) {
+  if (key != 27) return 0;
+  return Event_Back(platform::FromCode{});
+}
+
+void Shop::FindControls() {
+  m_found = true;
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    m_panels[i] = Find(kPanels[i]);
+    m_tabs[i] = Control<ui::Radiobutton>(kTabButtons[i]);
+  }
+  // The panels lie on top of each other, at the first one's place.
+  if (m_panels[0] != nullptr) {
+    const platform::Vec2 first = m_panels[0]->GetPosition();
+    for (platform::Control* panel : m_panels)
+      if (panel != nullptr) panel->SetPosition(first.x, first.y);
+  }
+  const data::ShopRow& row = game.ShopRow();
+  NumberPackButtons("btn_shop_cry_", kCrystalPacks, static_cast<int>(row.crystal_num.size()));
+  NumberPackButtons("btn_shop_gold_", kPacks, kPacks);
+  NumberPackButtons("btn_shop_life_", kPacks, kPacks);
+}
+
+// Both buttons of pack n (the picture "<prefix>n" and the price "<prefix>c_n") get id n.
+void Shop::NumberPackButtons(const char* prefix, int count, int shown) {
+  for (int n = 1; n <= count; ++n) {
+    for (const std::string& name :
+         {prefix + std::to_string(n), prefix + ("c_" + std::to_string(n))}) {
+      platform::Control* control = Find(name);
+      if (control == nullptr) continue;
+      if (auto* button = platform::BehaviourAs<ui::Button>(control)) button->SetID(n);
+      control->Show(n <= shown);
+    }
+  }
+}
+
+void Shop::ShowPanel() {
+  for (std::size_t i = 0; i < m_panels.size(); ++i)
+    if (m_panels[i] != nullptr) m_panels[i]->Show(static_cast<int>(i) + 1 == m_pageid);
+}
+
+int Shop::SelectTab(int tab) {
+  m_pageid = tab;
+  ShowPanel();
+  game.musiclist.BtnSound();
+  return 1;
+}
+
+int Shop::Event_Tag_Five(const platform::ControlEvent&) {
+  SelectTab(5);
+  SetVipPage();
+  return 1;
+}
+
+bool Shop::TouchBuys() const {
+  return game.ZvCtrl.touch > 0;
+}
+
+int Shop::Event_BuyCry(const platform::ControlEvent& e) {
+  const int n = e.p0;
+  if (n < 1 || n > static_cast<int>(game.ShopRow().crystal_num.size())) {
+    game.log.Print("shop: no crystal pack " + std::to_string(n));
+    return 1;
+  }
+  game.musiclist.BtnSound();
+  IAPBuy(n);
+  return 1;
+}
+
+int Shop::Event_BuyCry1(const platform::ControlEvent& e) {
+  if (TouchBuys()) Event_BuyCry(e);
+  return 1;
+}
+
+int Shop::Event_BuyGold(const platform::ControlEvent& e) {
+  const int n = e.p0;
+  if (n < 1 || n > kPacks) {
+    game.log.Print("shop: no gold pack " + std::to_string(n));
+    return 1;
+  }
+  game.musiclist.BtnSound();
+  const data::ShopRow& row = game.ShopRow();
+  const auto i = static_cast<std::size_t>(n - 1);
+  if (!PriceInCrystals(row.gold_price_type[i])) {
+    IAPBuy(kGoldProduct);
+  } else if (SpendCrystal(row.gold_price[i])) {
+    ChangeGold(row.gold_num[i]);
+    game.bridge.Save();
+  }
+  return 1;
+}
+
+int Shop::Event_BuyGold1(const platform::ControlEvent& e) {
+  if (TouchBuys()) Event_BuyGold(e);
+  return 1;
+}
+
+int Shop::Event_Life(const platform::ControlEvent& e) {
+  const int n = e.p0;
+  if (n < 1 || n > kPacks) {
+    game.log.Print("shop: no energy pack " + std::to_string(n));
+    return 1;
+  }
+  game.musiclist.BtnSound();
+  const data::ShopRow& row = game.ShopRow();
+  const auto i = static_cast<std::size_t>(n - 1);
+  if (!PriceInCrystals(row.life_price_type[i])) {
+    IAPBuy(kEnergyProduct);
+  } else if (SpendCrystal(row.life_price[i])) {
+    GrantEnergy(row.life_num[i]);
+    game.bridge.Save();
+  }
+  return 1;
+}
+
+int Shop::Event_Life1(const platform::ControlEvent& e) {
+  if (TouchBuys()) Event_Life(e);
+  return 1;
+}
+
+int Shop::Event_Gift_Info(const platform::ControlEvent& e) {
+  game.musiclist.BtnSound();
+  try {
+    ui().OpenDialog("shop_gift_info");
+  } catch (const platform::UiError& error) {
+    game.log.Print(std::string("shop: ") + error.what());
+    return 1;
+  }
+  game.pages.shop.shop_gift_info.SetPage(e.p0);
+  return 1;
+}
+
+int Shop::Event_Gift_Info1(const platform::ControlEvent& e) {
+  if (TouchBuys()) Event_Gift_Info(e);
+  return 1;
+}
+
+int Shop::Event_Restored(const platform::ControlEvent&) {
+  game.musiclist.BtnSound();
+  IAPBuy(kRestoreProduct);
+  return 1;
+}
+
+}  // namespace economy
