@@ -15,7 +15,9 @@ class CountdownText {
 
  private:
   void Append(long long value, bool two_digits);
-  void Append(char c) { buf_[size_++] = c; }
+  void Append(char c) {
+    if (size_ < sizeof buf_) buf_[size_++] = c;
+  }
   char buf_[48];
   std::size_t size_ = 0;
 };

@@ -4,11 +4,13 @@
 // every page charges and pays through, and of every grant of a reward record.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "data/reward_record.hpp"
+#include "data/shop_data.hpp"
 #include "ui/page.hpp"
 
 namespace ui {
@@ -70,13 +72,17 @@ class Shop : public ui::Page {
   int Event_Tag_Four(const platform::ControlEvent&) { return SelectTab(4); }
   int Event_Tag_Five(const platform::ControlEvent& e);
   int Event_BuyCry(const platform::ControlEvent& e);
-  int Event_BuyCry1(const platform::ControlEvent& e);
+  int Event_BuyCry1(const platform::ControlEvent& e) { return IfTouchBuys(e, &Shop::Event_BuyCry); }
   int Event_BuyGold(const platform::ControlEvent& e);
-  int Event_BuyGold1(const platform::ControlEvent& e);
+  int Event_BuyGold1(const platform::ControlEvent& e) {
+    return IfTouchBuys(e, &Shop::Event_BuyGold);
+  }
   int Event_Life(const platform::ControlEvent& e);
-  int Event_Life1(const platform::ControlEvent& e);
+  int Event_Life1(const platform::ControlEvent& e) { return IfTouchBuys(e, &Shop::Event_Life); }
   int Event_Gift_Info(const platform::ControlEvent& e);
-  int Event_Gift_Info1(const platform::ControlEvent& e);
+  int Event_Gift_Info1(const platform::ControlEvent& e) {
+    return IfTouchBuys(e, &Shop::Event_Gift_Info);
+  }
   int Event_Restored(const platform::ControlEvent& e);
 
   bool m_isopen = false;
@@ -93,6 +99,16 @@ class Shop : public ui::Page {
   std::vector<platform::Control*> m_gift_cells;  // by gift index - 1
 
  private:
+  // A gold or energy pack's row: amounts, prices and price types.
+  struct PackRow {
+    const std::array<int, kPacks>& num;
+    const std::array<int, kPacks>& price;
+    const std::array<data::PriceType, kPacks>& type;
+  };
+  // Pack n (the click's id) priced in crystals is paid here and granted; in money the
+  // shell is asked for the product.
+  int BuyPack(const platform::ControlEvent& e, const char* what, const PackRow& row, int product,
+              const std::function<void(int)>& grant);
   int SelectTab(int tab);
   void ShowPanel();
   void FindControls();
@@ -100,7 +116,7 @@ class Shop : public ui::Page {
   void BuildGiftList();
   void ShowGiftCells();
   // The pack pictures buy only when the shell has switched the touch mode on.
-  bool TouchBuys() const;
+  int IfTouchBuys(const platform::ControlEvent& e, int (Shop::*buy)(const platform::ControlEvent&));
   // Whether the top bar hosts the shop page (the racer shop opens it directly).
   bool Hosted() const;
   void BackInRace(const BackPage& back);

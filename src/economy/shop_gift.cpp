@@ -43,28 +43,31 @@ void Shop::GetGift(int gift_index, const data::RewardRecord* record) {
   if (ui().IsOpen("shop_gift_info")) ui().Close(ui().GetPage("shop_gift_info"));
 }
 
-void Shop::GrantCars(const std::vector<int>& cars) {
-  std::vector<int>& owned = game.playerdata.m_cars;
-  for (int id : cars) {
-    if (id < 1 || id > static_cast<int>(owned.size())) {
-      game.log.Print("shop: no car " + std::to_string(id) + " to grant");
-      continue;
-    }
-    int& entry = owned[static_cast<std::size_t>(id - 1)];
-    if (entry == 0) entry = 1;
+namespace {
+
+// The entry of an id (from 1) in one of the player's lists, or nothing, logged.
+int* Entry(Game& game, std::vector<int>& list, int id, const char* what) {
+  if (id < 1 || id > static_cast<int>(list.size())) {
+    game.log.Print(std::string("shop: no ") + what + " " + std::to_string(id) + " to grant");
+    return nullptr;
   }
+  return &list[static_cast<std::size_t>(id - 1)];
+}
+
+}  // namespace
+
+void Shop::GrantCars(const std::vector<int>& cars) {
+  for (int id : cars)
+    if (int* owned = Entry(game, game.playerdata.m_cars, id, "car");
+        owned != nullptr && *owned == 0)
+      *owned = 1;
 }
 
 void Shop::GrantRoles(const std::vector<data::RoleGrant>& roles) {
-  std::vector<int>& owned = game.playerdata.m_roles;
-  for (const data::RoleGrant& role : roles) {
-    if (role.role_id < 1 || role.role_id > static_cast<int>(owned.size())) {
-      game.log.Print("shop: no racer " + std::to_string(role.role_id) + " to grant");
-      continue;
-    }
-    int& level = owned[static_cast<std::size_t>(role.role_id - 1)];
-    if (level == 0) level = role.level;
-  }
+  for (const data::RoleGrant& role : roles)
+    if (int* level = Entry(game, game.playerdata.m_roles, role.role_id, "racer");
+        level != nullptr && *level == 0)
+      *level = role.level;
 }
 
 void Shop::GrantItems(const std::array<int, data::kItemCount>& items) {

@@ -130,8 +130,10 @@ int Shop::Event_Tag_Five(const platform::ControlEvent&) {
   return 1;
 }
 
-bool Shop::TouchBuys() const {
-  return game.ZvCtrl.touch > 0;
+int Shop::IfTouchBuys(const platform::ControlEvent& e,
+                      int (Shop::*buy)(const platform::ControlEvent&)) {
+  if (game.ZvCtrl.touch > 0) (this->*buy)(e);
+  return 1;
 }
 
 int Shop::Event_BuyCry(const platform::ControlEvent& e) {
@@ -145,55 +147,34 @@ int Shop::Event_BuyCry(const platform::ControlEvent& e) {
   return 1;
 }
 
-int Shop::Event_BuyCry1(const platform::ControlEvent& e) {
-  if (TouchBuys()) Event_BuyCry(e);
+int Shop::BuyPack(const platform::ControlEvent& e, const char* what, const PackRow& row,
+                  int product, const std::function<void(int)>& grant) {
+  const int n = e.p0;
+  if (n < 1 || n > kPacks) {
+    game.log.Print(std::string("shop: no ") + what + " pack " + std::to_string(n));
+    return 1;
+  }
+  game.musiclist.BtnSound();
+  const auto i = static_cast<std::size_t>(n - 1);
+  if (!PriceInCrystals(row.type[i])) {
+    IAPBuy(product);
+  } else if (SpendCrystal(row.price[i])) {
+    grant(row.num[i]);
+    game.bridge.Save();
+  }
   return 1;
 }
 
 int Shop::Event_BuyGold(const platform::ControlEvent& e) {
-  const int n = e.p0;
-  if (n < 1 || n > kPacks) {
-    game.log.Print("shop: no gold pack " + std::to_string(n));
-    return 1;
-  }
-  game.musiclist.BtnSound();
   const data::ShopRow& row = game.ShopRow();
-  const auto i = static_cast<std::size_t>(n - 1);
-  if (!PriceInCrystals(row.gold_price_type[i])) {
-    IAPBuy(kGoldProduct);
-  } else if (SpendCrystal(row.gold_price[i])) {
-    ChangeGold(row.gold_num[i]);
-    game.bridge.Save();
-  }
-  return 1;
-}
-
-int Shop::Event_BuyGold1(const platform::ControlEvent& e) {
-  if (TouchBuys()) Event_BuyGold(e);
-  return 1;
+  return BuyPack(e, "gold", {row.gold_num, row.gold_price, row.gold_price_type}, kGoldProduct,
+                 [this](int gold) { ChangeGold(gold); });
 }
 
 int Shop::Event_Life(const platform::ControlEvent& e) {
-  const int n = e.p0;
-  if (n < 1 || n > kPacks) {
-    game.log.Print("shop: no energy pack " + std::to_string(n));
-    return 1;
-  }
-  game.musiclist.BtnSound();
   const data::ShopRow& row = game.ShopRow();
-  const auto i = static_cast<std::size_t>(n - 1);
-  if (!PriceInCrystals(row.life_price_type[i])) {
-    IAPBuy(kEnergyProduct);
-  } else if (SpendCrystal(row.life_price[i])) {
-    GrantEnergy(row.life_num[i]);
-    game.bridge.Save();
-  }
-  return 1;
-}
-
-int Shop::Event_Life1(const platform::ControlEvent& e) {
-  if (TouchBuys()) Event_Life(e);
-  return 1;
+  return BuyPack(e, "energy", {row.life_num, row.life_price, row.life_price_type}, kEnergyProduct,
+                 [this](int life) { GrantEnergy(life); });
 }
 
 int Shop::Event_Gift_Info(const platform::ControlEvent& e) {
@@ -205,11 +186,6 @@ int Shop::Event_Gift_Info(const platform::ControlEvent& e) {
     return 1;
   }
   game.pages.shop.shop_gift_info.SetPage(e.p0);
-  return 1;
-}
-
-int Shop::Event_Gift_Info1(const platform::ControlEvent& e) {
-  if (TouchBuys()) Event_Gift_Info(e);
   return 1;
 }
 

@@ -89,6 +89,18 @@ TEST_F(Gifts, AGiftIndexOutsideTheRowGrantsNothingAndOnlyPacksAreMarked) {
   shop().GetGift(0, &code);
   EXPECT_EQ(pd.m_gold, gold + 500);
   EXPECT_EQ(pd.m_gift_data, before);
+  // Ids past the player's lists grant nothing for that entry; the rest still comes.
+  data::RewardRecord wide;
+  wide.content = {data::RewardKind::kCar, data::RewardKind::kRole};
+  wide.car.assign(20, 0);
+  wide.car[2] = wide.car[19] = 1;
+  wide.role = {0, 2, 0, 0, 0, 0, 1};
+  shop().GetGift(0, &wide);
+  EXPECT_EQ(pd.m_cars[2], 1);
+  EXPECT_EQ(pd.m_roles[1], 2);
+  EXPECT_EQ(pd.m_cars.size(), 14u);
+  EXPECT_TRUE(game().log.Contains("no car 20 to grant"));
+  EXPECT_TRUE(game().log.Contains("no racer 7 to grant"));
 }
 
 TEST_F(Gifts, AGrantWhileTheShopShowsRefreshesItOnTheGiftTabAndClosesTheDetailDialog) {

@@ -1,0 +1,67 @@
+// One frame of the top bar with the energy countdown running: its time, and the heap
+// allocations it makes. The logic writes the countdown from a fixed buffer once a
+// second; the only allocations are the headless UI's record of that text change.
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.hpp"
+#include "host/headless_host.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+struct World {
+  World()
+      : dir(std::filesystem::temp_directory_path() / "kart-bench-topbar"),
+        clock(1798273800.0, 3600),
+        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
+        host(host::HostOptions{dir}, clock, tables) {
+    host.ui().AddLayout("main_page", {{"children", {{{"name", "hub_root"}}}}});
+    Game& game = host.game();
+    game.TiredData.m_tired = 1;
+    game.pages.shell.topbar.Open();
+  }
+  // A point far enough away that it never arrives while the benchmark runs.
+  void Rewind() { host.game().TiredData.m_time = clock.Now() + 1e8; }
+  std::filesystem::path dir;
+  host::HeadlessClock clock;
+  data::GameData tables;
+  host::HeadlessHost host;
+};
+
+void BM_TopbarFrame(benchmark::State& state) {
+  World w;
+  w.Rewind();
+  w.host.ui().Frame(kFrame);  // settles every buffer
+  const long long before = bench::g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    w.clock.Advance(kFrame);
+    w.host.ui().Frame(kFrame);
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TopbarFrame);
+
+// The frames between two countdown texts: the logic's own work, with nothing to write.
+void BM_TopbarFrameWithinASecond(benchmark::State& state) {
+  World w;
+  w.Rewind();
+  w.host.ui().Frame(0);
+  const long long before = bench::g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    w.host.ui().Frame(0);
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TopbarFrameWithinASecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
