@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/shop_fixture.hpp"
+#include "ui/pages/shown_again.hpp"
 
 namespace {
 
@@ -27,6 +28,24 @@ TEST_F(Topbar, ItHostsOnePageAndRemembersTheOneBeforeOneLevelDeep) {
   EXPECT_FALSE(ui().IsOpen("role"));
   EXPECT_EQ(topbar().m_cur_page, nullptr);
   EXPECT_EQ(topbar().m_before_page, Page("item_shop"));
+}
+
+// A page that refreshes itself each time the top bar shows it.
+class RefreshingPage : public platform::Behaviour, public ui::ShownAgain {
+ public:
+  void OnShownAgain() override { ++shown; }
+  int shown = 0;
+};
+
+TEST_F(Topbar, APageThatRefreshesWhenShownHearsEveryShowing) {
+  RefreshingPage online;
+  game().behaviours.AddObject("race_page_net", online);
+  Layout("race_page_net", R"({"children": [{"name": "race_page_net_root"}]})");
+  OpenTopbar("race_page_net");
+  EXPECT_EQ(online.shown, 1);
+  topbar().ShowPage("main_page");
+  topbar().ShowPage(topbar().m_before_page);
+  EXPECT_EQ(online.shown, 2);
 }
 
 TEST_F(Topbar, TheNamedFirstPageShowsOnceThenTheHub) {
