@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
-#include "host/headless_host.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace {
 
@@ -16,29 +16,28 @@ struct World {
       : dir(std::filesystem::temp_directory_path() / "kart-bench-topbar"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        host(host::HostOptions{dir}, clock, tables) {
-    host.ui().AddLayout("main_page", {{"children", {{{"name", "hub_root"}}}}});
-    Game& game = host.game();
+        hosted(host::HostOptions{dir}, clock, tables) {
+    hosted.host().ui().AddLayout("main_page", {{"children", {{{"name", "hub_root"}}}}});
+    Game& game = hosted.game();
     game.TiredData.m_tired = 1;
     game.pages.shell.topbar.Open();
   }
   // A point far enough away that it never arrives while the benchmark runs.
-  void Rewind() { host.game().TiredData.m_time = clock.Now() + 1e8; }
+  void Rewind() { hosted.game().TiredData.m_time = clock.Now() + 1e8; }
   std::filesystem::path dir;
   host::HeadlessClock clock;
   data::GameData tables;
-  host::HeadlessHost host;
+  runner::HostedGame hosted;
 };
 
 void BM_TopbarFrame(benchmark::State& state) {
   World w;
   w.Rewind();
-  w.host.ui().Frame(kFrame);  // settles every buffer
+  w.hosted.host().Frame(kFrame);  // settles every buffer
   const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
-    w.clock.Advance(kFrame);
-    w.host.ui().Frame(kFrame);
+    w.hosted.host().Frame(kFrame);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
@@ -50,11 +49,11 @@ BENCHMARK(BM_TopbarFrame);
 void BM_TopbarFrameWithinASecond(benchmark::State& state) {
   World w;
   w.Rewind();
-  w.host.ui().Frame(0);
+  w.hosted.host().Frame(0);
   const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
-    w.host.ui().Frame(0);
+    w.hosted.host().Frame(0);
     ++frames;
   }
   state.counters["allocations_per_frame"] =

@@ -40,7 +40,8 @@ class RefreshingPage : public platform::Behaviour, public ui::ShownAgain {
 TEST_F(Topbar, APageThatRefreshesWhenShownHearsEveryShowing) {
   RefreshingPage online;
   game().behaviours.AddObject("race_page_net", online);
-  Layout("race_page_net", R"({"children": [{"name": "race_page_net_root"}]})");
+  Layout("race_page_net", R"({"behaviour": "race_page_net", "behaviour_on_first_child": true,
+    "children": [{"name": "race_page_net_root"}]})");
   OpenTopbar("race_page_net");
   EXPECT_EQ(online.shown, 1);
   topbar().ShowPage("main_page");
@@ -103,7 +104,7 @@ class ClosingPage : public platform::Behaviour {
 TEST_F(Topbar, AHostedPageThatClosesTheTopBarEndsItsActivation) {
   ClosingPage closing(game());
   game().behaviours.AddObject("race_start", closing);
-  Layout("race_start", "{}");
+  Layout("race_start", R"({"behaviour": "race_start"})");
   game().TiredData.m_tired = 3;
   game().TiredData.m_time = fixture.clock().Now() - 3600;
   Forget();
