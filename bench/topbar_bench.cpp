@@ -30,34 +30,29 @@ struct World {
   runner::HostedGame hosted;
 };
 
-void BM_TopbarFrame(benchmark::State& state) {
+// Frames of dt seconds with the countdown running, and the allocations they make.
+void RunFrames(benchmark::State& state, double dt) {
   World w;
   w.Rewind();
-  w.hosted.host().Frame(kFrame);  // settles every buffer
+  w.hosted.host().Frame(dt);  // settles every buffer
   const long long before = bench::g_allocations.load();
   long long frames = 0;
   for (auto _ : state) {
-    w.hosted.host().Frame(kFrame);
+    w.hosted.host().Frame(dt);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
 }
+
+void BM_TopbarFrame(benchmark::State& state) {
+  RunFrames(state, kFrame);
+}
 BENCHMARK(BM_TopbarFrame);
 
 // The frames between two countdown texts: the logic's own work, with nothing to write.
 void BM_TopbarFrameWithinASecond(benchmark::State& state) {
-  World w;
-  w.Rewind();
-  w.hosted.host().Frame(0);
-  const long long before = bench::g_allocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    w.hosted.host().Frame(0);
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+  RunFrames(state, 0);
 }
 BENCHMARK(BM_TopbarFrameWithinASecond);
 
