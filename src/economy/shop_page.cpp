@@ -37,7 +37,7 @@ Shop::Shop(Game& g) : Page(g) {
     On("btn_shop_life_c_" + std::to_string(n), &Shop::Event_Life);
     On("btn_shop_life_" + std::to_string(n), &Shop::Event_Life1);
   }
-  // The gift cells are clones of one template: one name each for every cell.
+  // The gift cells are clones of one template: one binding serves every cell.
   On("btn_shop_gift_1", &Shop::Event_Gift_Info);
   On("btn_show_info1", &Shop::Event_Gift_Info1);
   On("btn_restored_shop", &Shop::Event_Restored);
