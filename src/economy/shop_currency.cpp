@@ -18,7 +18,8 @@ bool Spend(Shop& shop, Game& game, int& balance, int amount, int tab, const char
     game.log.Print(std::string("shop: refused to spend a negative amount of ") + what);
     return false;
   }
-  if (amount > balance) {
+  // A price of 0 is paid even from a negative balance.
+  if (amount > balance && amount > 0) {
     shop.OpenShop(tab);
     return false;
   }

@@ -22,8 +22,8 @@ struct SpendCase {
 TEST_F(Currency, SpendingPaysFromTheBalanceOrOpensTheShopOnItsTab) {
   const SpendCase cases[] = {
       {true, 150, 150, true, 0, 0}, {true, 149, 150, false, 149, 2}, {false, 30, 10, true, 20, 0},
-      {false, 9, 10, false, 9, 1},  {true, 0, 0, true, 0, 0},        {false, 5, -1, false, 5, 0},
-      {true, 5, -100, false, 5, 0},
+      {false, 9, 10, false, 9, 1},  {true, 0, 0, true, 0, 0},        {false, -30, 0, true, -30, 0},
+      {false, 5, -1, false, 5, 0},  {true, 5, -100, false, 5, 0},
   };
   for (const SpendCase& c : cases) {
     SCOPED_TRACE(std::string(c.gold ? "gold " : "crystal ") + std::to_string(c.balance) + " - " +
