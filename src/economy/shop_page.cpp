@@ -41,6 +41,22 @@ Shop::Shop(Game& g) : Page(g) {
   On("btn_shop_gift_1", &Shop::Event_Gift_Info);
   On("btn_show_info1", &Shop::Event_Gift_Info1);
   On("btn_restored_shop", &Shop::Event_Restored);
+  using ui::ArgType;
+  using ui::OperationArgs;
+  operations.Add("SpendGold", {ArgType::Int},
+                 [this](const OperationArgs& a) { SpendGold(a.Int(0)); });
+  operations.Add("SpendCrystal", {ArgType::Int},
+                 [this](const OperationArgs& a) { SpendCrystal(a.Int(0)); });
+  operations.Add("ChangeGold", {ArgType::Int},
+                 [this](const OperationArgs& a) { ChangeGold(a.Int(0)); });
+  operations.Add("ChangeCrystal", {ArgType::Int},
+                 [this](const OperationArgs& a) { ChangeCrystal(a.Int(0)); });
+  operations.Add("GetGift", {ArgType::Int}, [this](const OperationArgs& a) { GetGift(a.Int(0)); });
+  operations.Add("OpenShop", {ArgType::Int},
+                 [this](const OperationArgs& a) { OpenShop(a.Int(0)); });
+  operations.Add("SetBackPage", {ArgType::Text},
+                 [this](const OperationArgs& a) { SetBackPage(a.Text(0)); });
+  operations.Add("InitAttribute", {}, [this](const OperationArgs&) { InitAttribute(); });
 }
 
 platform::Result Shop::EventActive(const platform::Caller& caller) {

@@ -104,7 +104,8 @@ TEST(UiCommands, ListingsShowWhatThereIs) {
            "  btn_ok (button) id 7 at -200,100 size 120x60\n",
            "  row (group) id 1000004 at 250,100 size 200x60\n"
            "    item (button) id 21 at 200,100 size 80x60\n",
-           "test_echo open dialog\nzvbox\n",
+           "test_echo open dialog\n",
+           "\nzvbox\n",
            "1 missile stock 2\n",
            "level_0_0 mode 1 laps 1 cars 6\n",
            "level_1_1 mode 1 laps 1 cars 6\n",

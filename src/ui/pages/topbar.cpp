@@ -20,6 +20,13 @@ Topbar::Topbar(Game& g) : Page(g) {
   On("btn_cry_shop", &Topbar::Event_Shop_Cry);
   On("btn_gold_shop", &Topbar::Event_Shop_Gold);
   On("btn_life", &Topbar::Event_Shop_Tired);
+  operations.Add("ShowPage", {ArgType::Text},
+                 [this](const OperationArgs& a) { ShowPage(a.Text(0)); });
+  operations.Add("SetFontNum", {ArgType::Int, ArgType::Number},
+                 [this](const OperationArgs& a) { SetFontNum(a.Int(0), a.Number(1)); });
+  operations.Add("ShowBG", {ArgType::Int},
+                 [this](const OperationArgs& a) { ShowBG(a.Int(0) != 0); });
+  operations.Add("Tired", {}, [this](const OperationArgs&) { Tired(); });
 }
 
 platform::Result Topbar::EventActive(const platform::Caller&) {
