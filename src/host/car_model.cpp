@@ -1,6 +1,8 @@
 #include "host/car_model.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "host/entity_world.hpp"
 
@@ -13,9 +15,19 @@ constexpr double kSpeedPerWheel = 0.3;
 // Metres a second squared per unit of POWER_INCREMENT (780 gives 7.8).
 constexpr double kAccelPerPower = 0.01;
 constexpr double kBrake = 15;
+constexpr double kSightMargin = 5;  // metres a driver looks ahead beyond its braking distance
 constexpr double kStunKeep = 0.3;
-constexpr double kSteerRate = 4;  // lane metres a second at full steering
 constexpr double kMaxLane = 6;
+// Lane metres a second at full steering per radian of steering lock.
+constexpr double kSteerRatePerLock = 14;
+// The car's wheelbase in metres: the steering lock over it is the sharpest curve it follows.
+constexpr double kWheelbase = 2.5;
+// Metres a second squared of sideways grip per unit of TIRE_MU (3 gives 15).
+constexpr double kGripPerMu = 5;
+constexpr double kLeastLock = 0.05;
+constexpr double kUnsetMu = 3;  // a car whose TIRE_MU was never set grips as car 1 does
+// A car drifts where a curve takes more than this share of its grip.
+constexpr double kSlideShare = 0.4;
 
 }  // namespace
 
@@ -48,7 +60,40 @@ double CarModel::Acceleration() const {
   return params_[platform::POWER_INCREMENT] * kAccelPerPower;
 }
 
-double CarModel::Drive(double dt, double curvature, double noise) {
+double CarModel::Grip() const {
+  const double mu = params_[platform::TIRE_MU];
+  return (mu > 0 ? mu : kUnsetMu) * kGripPerMu;
+}
+
+double CarModel::SteeringLock() const {
+  return std::max(kLeastLock, params_[platform::TURN_MAX]);
+}
+
+double CarModel::CornerSpeed(double curvature) const {
+  if (curvature <= 0) return std::numeric_limits<double>::infinity();
+  // Grip alone decides how fast a curve can be taken, whoever drives.
+  const double grip = Grip();
+  double speed = std::sqrt(grip / curvature);
+  // A curve sharper than the steering lock allows is taken wide, and slower.
+  const double sharpest = std::tan(SteeringLock()) / kWheelbase;
+  if (curvature > sharpest) speed *= sharpest / curvature;
+  return speed;
+}
+
+bool CarModel::Sliding(double curvature) const {
+  return speed_ * speed_ * curvature > kSlideShare * Grip();
+}
+
+double CarModel::SpeedBefore(double curvature, double distance) const {
+  const double corner = CornerSpeed(curvature);
+  return std::sqrt(corner * corner + 2 * kBrake * std::max(0.0, distance));
+}
+
+double CarModel::SightDistance() const {
+  return speed_ * speed_ / (2 * kBrake) + kSightMargin;
+}
+
+double CarModel::Drive(double dt, double limit, double noise) {
   if (paused_) return 0;
   if (shield_time_ > 0) shield_time_ = std::max(0.0, shield_time_ - dt);
   if (transform_time_ > 0) transform_time_ = std::max(0.0, transform_time_ - dt);
@@ -56,17 +101,17 @@ double CarModel::Drive(double dt, double curvature, double noise) {
     speed_ = 0;
     return 0;
   }
-  // Cars with more steering keep more of their speed through curves.
-  const double turn = std::max(0.05, params_[platform::TURN_MAX]);
-  const double corner = 1 - std::min(0.35, curvature * 1.5 / turn);
-  double target = TopSpeed() * speed_up_ * speed_down_ * corner * noise;
+  double target = TopSpeed() * speed_up_ * speed_down_;
   if (transforming()) target *= 1 + transform_speed_ / 200;
+  target = std::min(target, limit) * noise;
   if (stunned_) target *= kStunKeep;
   if (speed_ < target)
     speed_ = std::min(target, speed_ + Acceleration() * speed_up_ * dt);
   else
     speed_ = std::max(target, speed_ - kBrake * dt);
-  if (!autopilot_) lane_ = std::clamp(lane_ + steer_ * kSteerRate * dt, -kMaxLane, kMaxLane);
+  if (!autopilot_)
+    lane_ =
+        std::clamp(lane_ + steer_ * SteeringLock() * kSteerRatePerLock * dt, -kMaxLane, kMaxLane);
   return speed_ * dt;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The headless car component: holds what the logic sets on a car and drives it
 // along its path with a small kinematic model. The top speed follows the base
-// maximum wheel speed (WHEEL_MAX_ANGULAR), the acceleration POWER_INCREMENT and
-// the speed kept through curves TURN_MAX, so a better car or a higher level is faster.
+// maximum wheel speed (WHEEL_MAX_ANGULAR) and the acceleration POWER_INCREMENT, so a
+// better car or a higher level is faster. Through a curve the tyres' grip (TIRE_MU) caps
+// the speed alike for every driver; the steering lock (TURN_MAX) is how far the car can
+// steer: it bounds the sharpest curve taken at speed and how fast a steered car changes lane.
 // Speed changes act through the ratio operations; entity messages to a car are
 // only recorded. A stun keeps 30 % of the speed, a shield takes the next hit.
 //
@@ -74,9 +76,20 @@ class CarModel final : public platform::CarComponent {
   double lane() const { return lane_; }
   double TopSpeed() const;
   double Acceleration() const;
+  double SteeringLock() const;  // radians
+  double Grip() const;          // metres a second squared sideways
+  // The fastest the car takes a curve of that many radians a metre.
+  double CornerSpeed(double curvature) const;
+  // The fastest the car may go now to take a curve that far ahead, braking on the way.
+  double SpeedBefore(double curvature, double distance) const;
+  // How far ahead a driver looks for curves: what the car needs to brake for one.
+  double SightDistance() const;
+  // Whether the curve at the car's speed takes enough grip for it to drift.
+  bool Sliding(double curvature) const;
 
-  // The world's side: one step of driving; returns the metres moved.
-  double Drive(double dt, double curvature, double noise);
+  // The world's side: one step of driving at most at `limit` (the curves' speed), times
+  // the driver's noise; returns the metres moved.
+  double Drive(double dt, double limit, double noise);
   void SetPlace(int place) { place_ = place; }
   void SetLane(double lane) { lane_ = lane; }
   void SetDrifting(bool drifting) { drifting_ = drifting; }

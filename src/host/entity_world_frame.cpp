@@ -44,11 +44,16 @@ void EntityWorld::MoveCars(double dt) {
       s.noise = 0.96 + 0.04 * rng_.Uniform();
       s.noise_time = 1.5;
     }
-    const double curvature = PathAt(s.mover.path).CurvatureAt(s.mover.s);
+    const TrackPath& path = PathAt(s.mover.path);
+    const double curvature = path.CurvatureAt(s.mover.s);
+    // Drivers brake ahead of the curves they see coming.
+    double limit = car.CornerSpeed(curvature);
+    path.VerticesAhead(s.mover.s, car.SightDistance(), [&](double ahead, double k) {
+      limit = std::min(limit, car.SpeedBefore(k, ahead));
+    });
     const bool was_transforming = car.transforming();
-    const double ds = car.Drive(dt, curvature, s.noise);
-    car.SetDrifting(car.moving() && car.drift_enabled() && curvature > 0.02 &&
-                    car.Speed() > 0.6 * car.TopSpeed());
+    const double ds = car.Drive(dt, limit, s.noise);
+    car.SetDrifting(car.moving() && car.drift_enabled() && car.Sliding(curvature));
     if (was_transforming && !car.transforming())
       if (platform::CarScript* cs = CarScriptOf(index)) cs->ShapeShiftEnd();
     // The boost camera while sped up, the normal one otherwise.

@@ -24,6 +24,29 @@ class TrackPath {
   core::Vector3 TangentAt(double s) const;  // unit direction of travel
   // Turning, in radians a metre, at the nearer vertex of the segment holding s.
   double CurvatureAt(double s) const;
+  // Calls f(metres ahead, curvature) for each vertex less than `distance` ahead of s, in
+  // order; a closed path wraps, an open one ends at its last point.
+  template <class F>
+  void VerticesAhead(double s, double distance, F&& f) const {
+    if (points_.size() < 2) return;
+    s = Wrap(s);
+    const std::size_t n = points_.size();
+    std::size_t k = SegmentAt(s) + 1;
+    double base = 0;  // lengths wrapped so far
+    while (true) {
+      const double ahead = base + cumulative_[k] - s;
+      if (ahead >= distance) return;
+      f(ahead, curvature_[k]);
+      if (k + 1 < n) {
+        ++k;
+      } else if (closed_ && length() > 0) {
+        k = 1;
+        base += length();
+      } else {
+        return;
+      }
+    }
+  }
   // The distance of the path point nearest to p, and its horizontal offset to the right.
   double Project(const core::Vector3& p, double* lateral, double* distance2) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/entity_test_support.hpp"
 
@@ -369,3 +370,49 @@ TEST(EntityWorld, TheSameSeedRacesTheSameRace) {
 }
 
 }  // namespace
+
+// A long loop whose two ends are hairpins of 7 m radius: sharper than car 1's steering lock
+// at level 1 lets it follow at speed, not sharper than an AI driver's.
+json HairpinScene() {
+  json scene = SquareScene();
+  json points = json::array();
+  constexpr double kPi = 3.141592653589793, kRadius = 7, kStraight = 200;
+  for (int end = 0; end < 2; ++end)
+    for (int k = 0; k <= 12; ++k) {
+      const double a = kPi * k / 12 + (end == 0 ? -kPi / 2 : kPi / 2);
+      const double x = (end == 0 ? kStraight : 0) + kRadius * std::cos(a);
+      points.push_back({x, 0, kRadius + kRadius * std::sin(a)});
+    }
+  scene["paths"]["Railway_path"]["points"] = points;
+  return scene;
+}
+
+// The steering lock is how far a car can steer, not how fast it may corner: on equal car
+// and level the player's lock (the row's `ctrl`) and an AI driver's (`ai_turnmax`) make an
+// even match on curves they can both follow, and only a curve sharper than the smaller lock
+// sets them apart.
+TEST(EntityWorld, SteeringLockDecidesOnlyCurvesSharperThanIt) {
+  struct Case {
+    const char* name;
+    json scene;
+    bool even;
+  };
+  for (const Case& c :
+       {Case{"square", SquareScene(), true}, Case{"hairpins", HairpinScene(), false}}) {
+    SCOPED_TRACE(c.name);
+    SceneFixture f(1);
+    f.specs[0] = {90, 780, 0.23};  // car 1 at level 1, as the player drives it
+    f.specs[1] = {90, 780, 0.39};  // the same car with an AI driver's lock
+    f.LoadJson(c.scene);
+    f.StartRace();
+    f.Frames(60 * 60);
+    const double player = f.world().ProgressOf(f.Named("Player"));
+    const double ai = f.world().ProgressOf(f.Named("AI1"));
+    ASSERT_GT(player, 1);
+    if (c.even) {
+      EXPECT_NEAR(player / ai, 1, 0.01);
+    } else {
+      EXPECT_LT(player / ai, 0.97);
+    }
+  }
+}
