@@ -92,9 +92,12 @@ void EntityWorld::TouchCars(int projectile) {
     if (index == p.shooter || !car.alive || car.car->IsHidden() || !car.car->active() ||
         car.mover.path != p.mover.path || (p.touched & bit) != 0)
       continue;
+    // Only a car ahead is reached: it was ahead before this move, close enough for the move
+    // to reach it, and is now within reach or passed.
     const double before = Signed(car.mover.prev_equiv - p.mover.prev_equiv);
     const double now = Signed(car.mover.equiv - p.mover.equiv);
-    const bool touch = std::fabs(now) <= kProjectileReach || (before > 0 && now < 0);
+    const double step = Signed(p.mover.equiv - p.mover.prev_equiv);
+    const bool touch = before >= 0 && before <= step + kProjectileReach && now <= kProjectileReach;
     if (!touch) continue;
     p.touched |= bit;
     if (p.script && p.decl->Defines(platform::kEnter)) p.script->Enter(HandleOf(index));

@@ -416,3 +416,31 @@ TEST(EntityWorld, SteeringLockDecidesOnlyCurvesSharperThanIt) {
     }
   }
 }
+
+// A projectile leaves from the shooter's place forward along the path: a car just behind the
+// shooter is never touched, a car just ahead is.
+TEST(EntityWorld, AProjectileTouchesOnlyCarsAheadOfItsShooter) {
+  struct Case {
+    const char* item;
+    int item_id;
+    double other_x;  // the AI car on the first side of the square, the shooter at 50
+    bool touched;
+  };
+  for (const Case& c : {Case{"missile", 1, 49, false}, Case{"missile", 1, 48.5, false},
+                        Case{"missile", 1, 51.5, true}, Case{"tuoluo", 5, 49, false},
+                        Case{"tuoluo", 5, 51.5, true}}) {
+    SCOPED_TRACE(std::string(c.item) + " other at " + std::to_string(c.other_x));
+    SceneFixture f(1);
+    f.LoadJson(SquareScene());
+    f.StartRace();
+    f.Frames(60 * 3);
+    f.game().entity_system.Car(f.Named("Player"))->SetPosition({50, 0, 0});
+    f.game().entity_system.Car(f.Named("AI1"))->SetPosition({c.other_x, 0, 0});
+    f.log.clear();
+    ASSERT_TRUE(f.CarOf("Player").FireItem(c.item_id));
+    f.Frames(20);
+    // Both kinds log as the test's one projectile behaviour.
+    EXPECT_EQ(Matching(f.log, "missile touch AI1").size(), c.touched ? 1u : 0u);
+    EXPECT_TRUE(Matching(f.log, "missile touch Player").empty());
+  }
+}
