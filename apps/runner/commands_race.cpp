@@ -60,9 +60,12 @@ data::LevelKey LevelOf(Session& s, const Args& a, std::size_t& next) {
   return key;
 }
 
-// Leaves a race still on screen the way the end menu does, so the next one starts clean.
+// Leaves a race still on screen the way the end menu does, so the next one starts clean:
+// the last race's cars and standings are gone before the new scene's level entity loads.
 void LeaveRace(Game& g) {
   g.carlist.clear();
+  g.race_manager.EmptyCarLists();
+  g.race_manager.SetPlayer({});
   g.race_manager.m_begin = false;
   for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading"})
     if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));

@@ -14,11 +14,15 @@ constexpr int kCupTask = 5;
 
 void RaceManager::SetInstancing(Level& level) {
   m_instancing = &level;
+  EmptyCarLists();
+  m_aiatkstop = false;
+}
+
+void RaceManager::EmptyCarLists() {
   m_endcarlist.clear();
   m_begincarlist.clear();
   m_constcarlist.clear();
   m_ranks.clear();
-  m_aiatkstop = false;
 }
 
 void RaceManager::SetMainLevel(int n) {

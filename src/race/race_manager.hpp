@@ -52,6 +52,8 @@ class RaceManager {
   explicit RaceManager(Game& game) : game_(game) {}
 
   void SetInstancing(Level& level);
+  // The race's car lists emptied in place, as a new level entity does.
+  void EmptyCarLists();
   void SetPlayer(platform::EntityHandle car) { m_player = car; }
   void SetMainLevel(int n);
   void SetSecondaryLevel(int n);
