@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -178,6 +179,30 @@ TEST(Scenario, ADamagedSaveIsToldOnReload) {
   EXPECT_NE(fresh.err.find("no save could be loaded"), std::string::npos) << fresh.err;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.damaged1"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.json.bak.damaged1"));
+}
+
+// A raced level's trophies hold seconds summed frame by frame (drift) and counts: seconds
+// show to the hundredth at most and counts whole, with no floating-point tail anywhere.
+TEST(Scenario, ShowRacePrintsNumbersAtThePrecisionTheyMean) {
+  const PlayResult run = Play("seed 3\nrace level_1_1\nrace finish\nshow race\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t at = run.out.find("trophies");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  std::string text = run.out;
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == ',' || c == '/'; }, ' ');
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const std::size_t dot = word.find('.');
+    if (dot != std::string::npos && std::isdigit(static_cast<unsigned char>(word[0])) != 0) {
+      EXPECT_LE(word.size() - dot - 1, 2u) << word;
+    }
+  }
+  std::istringstream trophies(run.out.substr(at + 8));
+  for (std::string key, value; trophies >> key >> value;) {
+    const bool seconds = key == "drift" || key == "item_nos";
+    if (!seconds) EXPECT_EQ(value.find('.'), std::string::npos) << key << " " << value;
+  }
 }
 
 }  // namespace
