@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint32_t kIndexBits = 12;
 constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr std::size_t kMaxSlots = kIndexMask - 1;
+// Projectiles of each kind a car may have in flight at once: a missile lives up to 13 s.
+constexpr int kProjectilesPerCar = 3;
 
 }  // namespace
 
@@ -186,6 +188,8 @@ platform::EntityHandle EntityWorld::CreateCar(bool player) {
   s.mover.equiv = s.mover.prev_equiv = 0;
   car_order_.push_back(index);
   car_handles_.push_back(handle);
+  // Room for what this car will have in flight, so that firing never allocates in a race.
+  AddProjectiles(kProjectilesPerCar);
   Bind(index, "car");
   if (s.script) s.script->Init(handle);
   return handle;

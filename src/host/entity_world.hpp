@@ -200,6 +200,8 @@ class EntityWorld final : public platform::EntitySystem {
   void Hit(int projectile, int car);
   int CarAhead(int car, double max_distance) const;
   int Launch(std::string_view behaviour, int shooter, double speed, double range);
+  int NewProjectile(std::string_view kind);  // a free slot of the pool, bound
+  void AddProjectiles(int per_kind);
 
   Record& record_;
   platform::EntityScripts* scripts_ = nullptr;

@@ -7,6 +7,8 @@ namespace host {
 
 namespace {
 
+constexpr std::array<std::string_view, 2> kProjectileKinds = {"missile", "tuoluo"};
+
 // What a fired item does in this model.
 constexpr double kMissileSpeed = 20, kMissileRange = 600;
 constexpr double kTopSpeed = 10, kTopRange = 400;
@@ -84,6 +86,20 @@ int EntityWorld::CarAhead(int car, double max_distance) const {
   return -1;
 }
 
+int EntityWorld::NewProjectile(std::string_view kind) {
+  const int index = NewSlot(Role::Projectile);
+  if (index < 0) return -1;
+  Bind(index, kind);
+  slots_[static_cast<std::size_t>(index)]->name = kind;
+  return index;
+}
+
+void EntityWorld::AddProjectiles(int per_kind) {
+  for (std::string_view kind : kProjectileKinds)
+    for (int i = 0; i < per_kind; ++i)
+      if (NewProjectile(kind) < 0) return;
+}
+
 int EntityWorld::Launch(std::string_view behaviour, int shooter, double speed, double range) {
   int index = -1;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -93,12 +109,8 @@ int EntityWorld::Launch(std::string_view behaviour, int shooter, double speed, d
       break;
     }
   }
-  if (index < 0) {
-    index = NewSlot(Role::Projectile);
-    if (index < 0) return -1;
-    Bind(index, behaviour);
-    slots_[static_cast<std::size_t>(index)]->name = behaviour;
-  }
+  if (index < 0) index = NewProjectile(behaviour);
+  if (index < 0) return -1;
   Slot& p = *slots_[static_cast<std::size_t>(index)];
   const Slot& from = *slots_[static_cast<std::size_t>(shooter)];
   p.generation = next_generation_++;

@@ -6,9 +6,8 @@ namespace host {
 namespace {
 
 constexpr double kReach = 1.5;  // metres around a point entity that a car touches
-// Projectiles of each kind made with the scene, so that firing in a race allocates nothing.
+// Projectiles of each kind made with the scene; each car adds its own share.
 constexpr int kProjectilePool = 8;
-constexpr std::array<std::string_view, 2> kProjectileKinds = {"missile", "tuoluo"};
 
 }  // namespace
 
@@ -64,13 +63,7 @@ void EntityWorld::Load(TrackScene scene) {
     scene_slots_.push_back(index);
   }
   BuildBuckets();
-  for (std::string_view kind : kProjectileKinds)
-    for (int i = 0; i < kProjectilePool; ++i) {
-      const int index = NewSlot(Role::Projectile);
-      if (index < 0) break;
-      Bind(index, kind);
-      slots_[static_cast<std::size_t>(index)]->name = kind;
-    }
+  AddProjectiles(kProjectilePool);
   for (const SceneWire& w : scene_->wires)
     wires_.push_back({scene_slots_[static_cast<std::size_t>(w.from.entity)], w.from.port,
                       scene_slots_[static_cast<std::size_t>(w.to.entity)], w.to.port});
