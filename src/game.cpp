@@ -24,6 +24,7 @@ Game::Game(platform::Ports ports, data::GameData data)
       Challenge(log),
       Festival(log),
       NetRace(log),
+      day_change(*this),
       pages(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   race::RegisterTrackBehaviours(*this);
@@ -73,14 +74,14 @@ void Game::LoadAfterPlayerData(const state::SaveReader& in) {
             core::NumberText(playerdata.m_opentime));
   in.Read("opennum", playerdata.m_opennum);
   // Calendar dates, not a count of seconds: a 23-hour day still opens the gift.
-  playerdata.m_openreg = clock.LocalMidnight(playerdata.m_opentime) < midnight;
+  playerdata.m_openreg = state::DayChange::LaterDay(clock, playerdata.m_opentime, midnight);
   playerdata.m_nowtime = midnight;
 
   Prop.Load(table);
   GameLevel.Load(table);
   musiclist.Load(table);
   Challenge.Load(table);
-  DayChange(in);
+  day_change.Run(in);
   if (Challenge.day > state::DailyChallenge::kDays) Challenge.Clean();
 
   Achievement.Load(table);
@@ -88,36 +89,6 @@ void Game::LoadAfterPlayerData(const state::SaveReader& in) {
   PlayerCarData.Load(table);
   Festival.Load(table);
   NetRace.Load(table);
-}
-
-void Game::DayChange(const state::SaveReader& in) {
-  const double midnight = playerdata.m_nowtime;
-  // Calendar dates, not a count of seconds: a 23-hour day is still a new day.
-  const bool new_day = clock.LocalMidnight(playerdata.m_beforetime) < midnight;
-  const auto [net, fest] = DayTickets();
-  if (new_day && m_lastnewday == midnight) {
-    // This process already began today and nothing was saved since: the stored state
-    // predates that change, so it is applied again, but the tasks drawn then stay.
-    playerdata.m_beforetime = midnight;
-    ++Challenge.day;
-    playerdata.m_netrace_count = net;
-    playerdata.m_festrace_count = fest;
-    return;
-  }
-  if (!new_day) {
-    Task.Load(in.Table());
-    Task.FillEmptySlots();
-    playerdata.m_newday = 0;
-    return;
-  }
-  log.Print("new day");
-  m_lastnewday = midnight;
-  playerdata.m_beforetime = midnight;
-  playerdata.m_newday = 1;
-  ++Challenge.day;
-  Task.Update();
-  playerdata.m_netrace_count = net;
-  playerdata.m_festrace_count = fest;
 }
 
 void Game::SetSoundEnable(bool enabled) {

@@ -17,6 +17,7 @@
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
 #include "state/channel_switch.hpp"
+#include "state/day_change.hpp"
 #include "state/festival.hpp"
 #include "state/game_level.hpp"
 #include "state/music_list.hpp"
@@ -125,14 +126,12 @@ class Game final : public platform::GameExports {
   state::DailyChallenge Challenge;
   state::FestivalCoins Festival;
   state::OnlineClaims NetRace;
+  state::DayChange day_change;
 
   // The pages, in their areas.
   Pages pages;
 
  private:
-  void DayChange(const state::SaveReader& in);
-  // Midnight of the last new day this process ran, so a second load cannot run it again.
-  double m_lastnewday = -1;
   // Start-up runs once per process; again it would wipe the progress records.
   bool m_gameinit = false;
 };

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
+#include <optional>
 
 namespace host {
 
@@ -38,9 +40,24 @@ HeadlessClock::HeadlessClock() {
 }
 
 int HeadlessClock::OffsetAt(double epoch) const {
-  int offset = offset_;
-  if (dst_ && epoch >= dst_->start && epoch < dst_->end) offset += dst_->extra;
-  return offset;
+  const auto after = std::upper_bound(changes_.begin(), changes_.end(), epoch,
+                                      [](double t, const Change& c) { return t < c.at; });
+  return after == changes_.begin() ? offset_ : std::prev(after)->offset;
+}
+
+void HeadlessClock::ChangeOffsetAt(double epoch, int seconds) {
+  const auto at = std::lower_bound(changes_.begin(), changes_.end(), epoch,
+                                   [](const Change& c, double t) { return c.at < t; });
+  if (at != changes_.end() && at->at == epoch)
+    at->offset = seconds;
+  else
+    changes_.insert(at, {epoch, seconds});
+}
+
+void HeadlessClock::SetDaylightSaving(double start, double end, int extra_seconds) {
+  const int standard = OffsetAt(start);
+  ChangeOffsetAt(start, standard + extra_seconds);
+  ChangeOffsetAt(end, standard);
 }
 
 platform::LocalTime HeadlessClock::Local(double epoch) const {
@@ -64,10 +81,23 @@ double HeadlessClock::FromLocal(int year, int month, int day, int hour, int minu
                                 int second) const {
   const double local = static_cast<double>(DaysFromCivil(year, month, day)) * 86400.0 +
                        hour * 3600.0 + minute * 60.0 + second;
-  // The offset depends on the instant; two passes settle it around a change.
-  double epoch = local - offset_;
-  epoch = local - OffsetAt(epoch);
-  return local - OffsetAt(epoch);
+  // The earliest instant that shows this local time under the offset in force then; a local
+  // time that a change forward skips is read under the offset before the change.
+  auto fits = [&](int offset) { return OffsetAt(local - offset) == offset; };
+  std::optional<double> earliest;
+  auto consider = [&](int offset) {
+    if (fits(offset) && (!earliest || local - offset < *earliest)) earliest = local - offset;
+  };
+  consider(offset_);
+  for (const Change& c : changes_)
+    consider(c.offset);
+  if (earliest) return *earliest;
+  int before = offset_;
+  for (const Change& c : changes_) {
+    if (local - before >= c.at && local - c.offset < c.at) return local - before;
+    before = c.offset;
+  }
+  return local - before;
 }
 
 double HeadlessClock::LocalMidnight(double epoch) const {

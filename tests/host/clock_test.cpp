@@ -51,4 +51,35 @@ TEST(HeadlessClock, CivilDaysRoundTrip) {
   }
 }
 
+// Offset changes keep the offset each instant had: local times an autumn change repeats are
+// read as their first showing, those a spring change skips under the offset before it, and
+// midnight of each day is the instant it showed.
+TEST(HeadlessClock, OffsetChangesKeepEachInstantsOwnOffset) {
+  host::HeadlessClock clock(0, 3600);
+  const double spring = 1774746000.0;  // 2026-03-29 01:00 UTC, 02:00 local: on to +02:00
+  clock.ChangeOffsetAt(spring, 7200);
+  const double autumn = 1792890000.0;  // 2026-10-25 01:00 UTC, 03:00 local: back to +01:00
+  clock.ChangeOffsetAt(autumn, 3600);
+  struct Case {
+    int month, day, hour, minute;
+    double epoch;
+  };
+  const Case cases[] = {
+      {10, 25, 0, 0, 1792879200.0},   // midnight before the change, under +02:00
+      {10, 25, 2, 30, 1792888200.0},  // shown twice: the first time, 00:30 UTC
+      {10, 25, 4, 0, 1792897200.0},   // after the change, under +01:00
+      {10, 26, 0, 0, 1792969200.0},   // the next midnight, under +01:00
+      {3, 29, 2, 30, 1774747800.0},   // skipped: read under +01:00
+      {3, 29, 12, 0, 1774778400.0},   // after the change, under +02:00
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(clock.FromLocal(2026, c.month, c.day, c.hour, c.minute, 0), c.epoch)
+        << c.month << "-" << c.day << " " << c.hour << ":" << c.minute;
+  }
+  EXPECT_EQ(clock.OffsetAt(autumn - 1), 7200);
+  EXPECT_EQ(clock.OffsetAt(autumn), 3600);
+  EXPECT_EQ(clock.Local(autumn).hour, 2);
+  EXPECT_EQ(clock.LocalMidnight(autumn + 3 * 3600), 1792879200.0);
+}
+
 }  // namespace
