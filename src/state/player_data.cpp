@@ -179,8 +179,10 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   in.Read("opentime", m_opentime);
   in.Read("beforetime", m_beforetime);
   in.Read("gravity", m_gravityctrl);
-  in.ReadIndex("vip", m_vip, 0, 5, 0);
   in.Read("vipexp", m_vipexp);
+  // A level out of its range falls back to the one the points give, so that the next
+  // purchase pays no gift of a level already held.
+  in.ReadIndex("vip", m_vip, 0, 5, game_.VipRow().VipLevel(m_vipexp));
   in.Read("firstlose", m_firstlose);
   in.ReadIndex("luckstage", m_luckstage, 1, 6, 1);
   int car_id = game_.race_manager.PlayerCarId();

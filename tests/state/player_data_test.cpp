@@ -222,6 +222,26 @@ TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
   EXPECT_EQ(f.game().playerdata.m_crystal, 1000000);
 }
 
+// A stored VIP level out of its range is the level its stored points give, not 0: the next
+// purchase then raises no level already held and pays no VIP gift twice.
+TEST(PlayerData, AVipLevelOutOfRangeIsTheLevelOfItsPoints) {
+  struct Case {
+    double vip;
+    int points, level;
+  };
+  for (const Case& c :
+       {Case{9, 40, 2}, Case{-1, 40, 2}, Case{2.5, 0, 0}, Case{6, 150, 5}, Case{3, 40, 3}}) {
+    GameFixture f;
+    auto& g = f.game();
+    platform::SaveTable t;
+    t.SetNumber("vip", c.vip);
+    t.SetNumber("vipexp", c.points);
+    g.Load(t);
+    EXPECT_EQ(g.playerdata.m_vip, c.level) << c.vip << " with " << c.points;
+    EXPECT_EQ(g.playerdata.ProcessVip(), 0) << c.vip << " with " << c.points;
+  }
+}
+
 // Numbers a field cannot hold (from a hand-edited or damaged file) keep the field as it was.
 TEST(PlayerData, NumbersPastAFieldsRangeKeepItsValue) {
   GameFixture f;
