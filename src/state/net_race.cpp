@@ -28,6 +28,11 @@ void OnlineClaims::Load(const platform::SaveTable& t) {
   for (std::size_t i = 0; i < racename.size(); ++i) {
     auto key = t.GetText(Key("racename", static_cast<long long>(i + 1)));
     if (!key) key = racename[i];
+    // A count larger than the keys stored opens no empty claim.
+    if (key->empty()) {
+      log_.Print("save: race key " + std::to_string(i + 1) + " is missing, skipped");
+      continue;
+    }
     if (!core::IsValidUtf8(*key) || key->size() > kMaxKeyLength) {
       log_.Print("save: race key " + std::to_string(i + 1) +
                  " is not valid UTF-8 or too long, dropped");
@@ -52,8 +57,11 @@ bool OnlineClaims::AddRace(std::string_view key) {
     return false;
   }
   if (HoldRace(key)) return true;
-  // Old races are long over; dropping the oldest claim keeps the save bounded.
-  if (racename.size() >= kMaxRaces) racename.erase(racename.begin());
+  // The save stays bounded, and forgetting an old claim would let it be paid again.
+  if (racename.size() >= kMaxRaces) {
+    log_.Print("race key refused: " + std::to_string(kMaxRaces) + " claims are held");
+    return false;
+  }
   racename.emplace_back(key);
   return true;
 }

@@ -15,7 +15,7 @@ namespace state {
 
 class OnlineClaims final : public SavedState {
  public:
-  // Race keys come from the online service; the list keeps the newest claims.
+  // Race keys come from the online service; past this many claims a new one is refused.
   static constexpr std::size_t kMaxRaces = 64;
   // A race key is a short name; a longer text from outside is refused rather than stored.
   static constexpr std::size_t kMaxKeyLength = 256;
@@ -26,7 +26,8 @@ class OnlineClaims final : public SavedState {
   void Load(const platform::SaveTable& table) override;
 
   bool HoldRace(std::string_view key) const;
-  // False for a key that is not valid UTF-8 or too long; a held key is not added twice.
+  // False for a key that is not valid UTF-8 or too long, and for a new key once kMaxRaces
+  // are held; a held key is not added twice.
   bool AddRace(std::string_view key);
 
   std::vector<std::string> racename;

@@ -101,10 +101,30 @@ TEST(NetRace, AddRaceHoldsOnceAndRefusesBrokenText) {
   n.Save(t);
   EXPECT_EQ(t.GetNumber("racesize"), 1);
 
+  // Past the cap a new claim is refused with a log line; no old claim is forgotten, so no
+  // old race can be claimed a second time.
   for (int i = 0; i < 100; ++i)
     n.AddRace("race" + std::to_string(i));
   EXPECT_EQ(n.racename.size(), state::OnlineClaims::kMaxRaces);
-  EXPECT_TRUE(n.HoldRace("race99"));
+  EXPECT_TRUE(n.HoldRace("r1"));
+  EXPECT_TRUE(n.HoldRace("race62"));
+  EXPECT_FALSE(n.HoldRace("race63"));
+  EXPECT_FALSE(n.AddRace("race99"));
+  EXPECT_TRUE(n.AddRace("race0"));  // held already
+  EXPECT_TRUE(f.game().log.Contains("race key refused: 64 claims are held"));
+}
+
+// A stored count larger than the keys stored loads the keys that are there, no empty claim.
+TEST(NetRace, ACountBeyondTheStoredKeysLoadsOnlyTheKeys) {
+  GameFixture f;
+  platform::SaveTable t;
+  t.SetNumber("racesize", 3);
+  t.SetText("racename1", "r1");
+  t.SetText("racename3", "r3");
+  f.game().NetRace.Load(t);
+  EXPECT_EQ(f.game().NetRace.racename, (std::vector<std::string>{"r1", "r3"}));
+  EXPECT_FALSE(f.game().NetRace.HoldRace(""));
+  EXPECT_TRUE(f.game().log.Contains("race key 2 is missing"));
 }
 
 TEST(Task, DrawGivesDistinctAscendingIdsNewToYesterday) {
