@@ -1,5 +1,10 @@
 #include "state/music_list.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/format.hpp"
 #include "game.hpp"
 #include "state/save_reader.hpp"
 
@@ -14,6 +19,19 @@ void MusicList::Load(const platform::SaveTable& t) {
   const SaveReader in(t, game_.log);
   in.Read("sound", m_onsound);
   in.Read("music", m_onmusic);
+  // A volume is a ratio the shell takes as it is: one out of 0..1 is brought back into it.
+  for (auto [key, volume] : {std::pair{"sound", &m_onsound}, std::pair{"music", &m_onmusic}}) {
+    if (*volume >= 0 && *volume <= 1) continue;
+    *volume = std::clamp(*volume, 0.0, 1.0);
+    game_.log.Print(std::string("save: ") + key + " volume out of range, set to " +
+                    core::NumberText(*volume));
+  }
+}
+
+void MusicList::StartAudio() {
+  SetMusicValue();
+  SetSoundValue();
+  m_musicstart = true;
 }
 
 void MusicList::PlayMusic(std::string_view path, int loop) {

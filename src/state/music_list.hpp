@@ -34,6 +34,9 @@ class MusicList final : public SavedState {
   void SoundEnable(bool enabled);
   void SetMusicValue();
   void SetSoundValue();
+  // The title page starts the audio each time it opens: both volumes go to the shell, and
+  // from then on music and sounds play.
+  void StartAudio();
 
   double m_onmusic = 0.7;
   double m_onsound = 1;

@@ -68,6 +68,41 @@ TEST(MusicList, VolumesLoadOnlyWhenPresent) {
   EXPECT_EQ(f.game().musiclist.m_onsound, 0.25);
 }
 
+// Stored volumes come from a file: one outside 0..1 is clamped into it, with a log line,
+// and reaches the shell clamped.
+TEST(MusicList, StoredVolumesOutOfRangeAreClamped) {
+  struct Case {
+    double stored, loaded;
+    bool logged;
+  };
+  for (const Case& c : {Case{1.5, 1, true}, Case{-0.2, 0, true}, Case{1e300, 1, true},
+                        Case{0, 0, false}, Case{1, 1, false}, Case{0.4, 0.4, false}}) {
+    GameFixture f;
+    platform::SaveTable t;
+    t.SetNumber("sound", c.stored);
+    t.SetNumber("music", c.stored);
+    f.game().Load(t);
+    EXPECT_EQ(f.game().musiclist.m_onsound, c.loaded) << c.stored;
+    EXPECT_EQ(f.game().musiclist.m_onmusic, c.loaded) << c.stored;
+    EXPECT_EQ(f.game().log.Contains("sound volume out of range"), c.logged) << c.stored;
+    EXPECT_EQ(f.game().log.Contains("music volume out of range"), c.logged) << c.stored;
+  }
+}
+
+// Starting the audio hands both volumes to the shell, and from then on a control's click
+// sound plays.
+TEST(MusicList, StartingTheAudioLetsControlSoundsPlay) {
+  GameFixture f;
+  auto& m = f.game().musiclist;
+  m.BtnSound();
+  EXPECT_FALSE(f.bridge().record().Contains("PlaySound"));
+  m.StartAudio();
+  EXPECT_TRUE(f.bridge().record().Contains("SetMusicVolume 0.7"));
+  EXPECT_TRUE(f.bridge().record().Contains("SetSoundVolume 1"));
+  m.BtnSound();
+  EXPECT_TRUE(f.bridge().record().Contains("PlaySound audio/ui_bubble.ogg false"));
+}
+
 TEST(SoundTable, VoiceSetsByRoleKey) {
   const auto& sounds = testing_support::Tables().sounds;
   EXPECT_EQ(sounds.Voice("kvr", "t"), "audio/kivra/t.ogg");
