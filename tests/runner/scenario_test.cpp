@@ -201,7 +201,9 @@ TEST(Scenario, ShowRacePrintsNumbersAtThePrecisionTheyMean) {
   std::istringstream trophies(run.out.substr(at + 8));
   for (std::string key, value; trophies >> key >> value;) {
     const bool seconds = key == "drift" || key == "item_nos";
-    if (!seconds) EXPECT_EQ(value.find('.'), std::string::npos) << key << " " << value;
+    if (!seconds) {
+      EXPECT_EQ(value.find('.'), std::string::npos) << key << " " << value;
+    }
   }
 }
 
