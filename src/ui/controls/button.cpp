@@ -5,7 +5,7 @@
 
 namespace ui {
 
-Button::Button(Game& g) : ControlBehaviour(g) {
+Button::Button(Game& g) : PressControl(g) {
   properties = {{"normal", ""}, {"press", ""}, {"disable", ""}, {"sound", ""}};
 }
 
@@ -31,30 +31,21 @@ void Button::SetSymbol(std::string_view normal, std::string_view press) {
   SetNormalAndPress(normal, press);
 }
 
-platform::Result Button::EventTouchBegin(int touch, double, double) {
-  m_state = BUTTON_PRESS;
-  ShowSymbol("press");
-  ui().CaptureTouch(*m_object, touch);
+platform::Result Button::EventTouchBegin(int touch, double x, double y) {
+  Press(touch, x, y);
   ++m_Count;
-  m_bTouchBegin = true;
   return 1;
 }
 
 platform::Result Button::EventTouchMove(int, double x, double y) {
-  if (!m_bTouchBegin) return 1;
-  const bool inside = Hits(x, y);
-  m_state = inside ? BUTTON_PRESS : BUTTON_NORMAL;
-  ShowSymbol(inside ? "press" : "normal");
+  if (m_bTouchBegin) Follow(x, y);
   return 1;
 }
 
 platform::Result Button::EventTouchEnd(int touch, double x, double y) {
   if (!m_bTouchBegin) return 0;
-  m_bTouchBegin = false;
-  ui().ReleaseTouch(*m_object, touch);
   // The press is over wherever it ends, even after a jump outside with no move between.
-  m_state = BUTTON_NORMAL;
-  ShowSymbol("normal");
+  Unpress(touch);
   if (Hits(x, y)) {
     PlayControlSound(game, properties.Text("sound"));
     Broadcast(events::BN_CLICK, m_ID, 0);

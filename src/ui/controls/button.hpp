@@ -1,12 +1,11 @@
 #pragma once
 // The push button: pressed while a touch holds it, BN_CLICK when it ends inside.
 
-#include "ui/control_behaviour.hpp"
-#include "ui/control_constants.hpp"
+#include "ui/controls/press_control.hpp"
 
 namespace ui {
 
-class Button : public ControlBehaviour {
+class Button : public PressControl {
  public:
   explicit Button(Game& game);
 
@@ -24,8 +23,6 @@ class Button : public ControlBehaviour {
   int GetID() const { return m_ID; }
   void SetSymbol(std::string_view normal, std::string_view press);
 
-  int m_state = BUTTON_NORMAL;
-  bool m_bTouchBegin = false;
   bool m_bEnAble = true;
   int m_Count = 0;
   int m_ID = -1;

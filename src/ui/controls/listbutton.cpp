@@ -10,7 +10,7 @@ namespace {
 constexpr double kHandOver = 8;
 }
 
-Listbutton::Listbutton(Game& g) : ControlBehaviour(g) {
+Listbutton::Listbutton(Game& g) : PressControl(g) {
   properties = {{"normal", ""}, {"press", ""}, {"disable", ""}};
 }
 
@@ -36,46 +36,31 @@ void Listbutton::SetSymbol(std::string_view normal, std::string_view press) {
 }
 
 platform::Result Listbutton::EventTouchBegin(int touch, double x, double y) {
-  if (m_bTouchBegin) return 1;
-  m_state = BUTTON_PRESS;
-  ShowSymbol("press");
-  ui().CaptureTouch(*m_object, touch);
-  m_beginX = x;
-  m_beginY = y;
-  m_bTouchBegin = true;
+  if (!m_bTouchBegin) Press(touch, x, y);
   return 1;
 }
 
 platform::Result Listbutton::EventTouchMove(int touch, double x, double y) {
   if (!m_bTouchBegin) return 1;
-  if (std::fabs(x - m_beginX) > kHandOver || std::fabs(y - m_beginY) > kHandOver) {
-    ShowSymbol("normal");
-    m_state = BUTTON_NORMAL;
-    ui().ReleaseTouch(*m_object, touch);
-    m_bTouchBegin = false;
+  const double from_x = begin_x(), from_y = begin_y();
+  if (std::fabs(x - from_x) > kHandOver || std::fabs(y - from_y) > kHandOver) {
+    Unpress(touch);
     if (m_listbox != nullptr) {
       ui().CaptureTouch(*m_listbox, touch);
-      ui().DeliverTouch(*m_listbox, platform::TouchKind::Begin, touch, m_beginX, m_beginY);
+      ui().DeliverTouch(*m_listbox, platform::TouchKind::Begin, touch, from_x, from_y);
       ui().DeliverTouch(*m_listbox, platform::TouchKind::Move, touch, x, y);
     }
     return 1;
   }
-  const bool inside = Hits(x, y);
-  m_state = inside ? BUTTON_PRESS : BUTTON_NORMAL;
-  ShowSymbol(inside ? "press" : "normal");
+  Follow(x, y);
   return 1;
 }
 
 platform::Result Listbutton::EventTouchEnd(int touch, double x, double y) {
   if (!m_bTouchBegin) return 0;
-  m_bTouchBegin = false;
-  ui().ReleaseTouch(*m_object, touch);
   // The press is over wherever it ends, even after a jump outside with no move between.
-  m_state = BUTTON_NORMAL;
-  ShowSymbol("normal");
-  if (Hits(x, y)) {
-    Broadcast(events::BN_CLICK, m_ID, 0);
-  }
+  Unpress(touch);
+  if (Hits(x, y)) Broadcast(events::BN_CLICK, m_ID, 0);
   return 1;
 }
 

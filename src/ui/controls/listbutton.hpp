@@ -2,12 +2,11 @@
 // The button inside a list: clicks like a button, but hands a drag of more than
 // 8 units over to its list.
 
-#include "ui/control_behaviour.hpp"
-#include "ui/control_constants.hpp"
+#include "ui/controls/press_control.hpp"
 
 namespace ui {
 
-class Listbutton : public ControlBehaviour {
+class Listbutton : public PressControl {
  public:
   explicit Listbutton(Game& game);
 
@@ -25,9 +24,6 @@ class Listbutton : public ControlBehaviour {
   int GetID() const { return m_ID; }
   void SetSymbol(std::string_view normal, std::string_view press);
 
-  int m_state = BUTTON_NORMAL;
-  bool m_bTouchBegin = false;
-  double m_beginX = 0, m_beginY = 0;
   int m_ID = -1;
   platform::Control* m_listbox = nullptr;
   bool m_bEnAble = true;

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-Steerbutton::Steerbutton(Game& g) : ControlBehaviour(g) {
+Steerbutton::Steerbutton(Game& g) : PressControl(g) {
   properties = {{"normal", ""}, {"press", ""}};
 }
 
@@ -25,33 +25,21 @@ void Steerbutton::EnableButton(bool enable) {
   if (m_object != nullptr) EnableWithTint(*m_object, enable);
 }
 
-platform::Result Steerbutton::EventTouchBegin(int touch, double, double) {
-  if (m_bTouchBegin) return 1;
-  m_state = STEER_BUTTON_PRESS;
-  ShowSymbol("press");
-  ui().CaptureTouch(*m_object, touch);
-  m_bTouchBegin = true;
-  touch_ = touch;
+platform::Result Steerbutton::EventTouchBegin(int touch, double x, double y) {
+  // The finger that holds it; a second finger is ignored.
+  if (!m_bTouchBegin) Press(touch, x, y);
   return 1;
 }
 
 platform::Result Steerbutton::EventTouchEnd(int touch, double, double) {
   if (!m_bTouchBegin) return 0;
-  if (touch != touch_) return 1;
-  ui().ReleaseTouch(*m_object, touch);
-  Reset();
+  if (touch == held_touch()) Unpress(touch);
   return 1;
 }
 
 void Steerbutton::EventReleaseCapture() {
   Log("clear");
-  Reset();
-}
-
-void Steerbutton::Reset() {
-  m_bTouchBegin = false;
-  m_state = STEER_BUTTON_NORMAL;
-  ShowSymbol("normal");
+  Unpress();
 }
 
 }  // namespace ui

@@ -2,12 +2,11 @@
 // The hold-to-steer button of the race HUD: pressed while its touch lasts,
 // wherever the finger slides; polled, it sends no event.
 
-#include "ui/control_behaviour.hpp"
-#include "ui/control_constants.hpp"
+#include "ui/controls/press_control.hpp"
 
 namespace ui {
 
-class Steerbutton : public ControlBehaviour {
+class Steerbutton : public PressControl {
  public:
   explicit Steerbutton(Game& game);
 
@@ -23,14 +22,8 @@ class Steerbutton : public ControlBehaviour {
   void EnableButton(bool enable);
   bool GetEnable() const { return m_bEnAble; }
 
-  int m_state = STEER_BUTTON_NORMAL;
-  bool m_bTouchBegin = false;
   bool m_bEnAble = true;
   int m_ID = -1;
-
- private:
-  void Reset();
-  int touch_ = 0;  // the finger that holds it; a second finger is ignored
 };
 
 }  // namespace ui
