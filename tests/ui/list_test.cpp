@@ -180,6 +180,29 @@ TEST_F(ListControls, AListButtonDragOfEightStillClicksAndNineScrolls) {
   EXPECT_EQ(list.m_state, ui::TAB_NORMAL);
 }
 
+// A drag that begins in the gap between two list buttons belongs to the list from its first
+// move on, even when that move lands on a button: the list scrolls and no button clicks.
+TEST_F(ListControls, ADragFromTheGapBetweenButtonsScrollsTheListOverThem) {
+  auto& list = As<ui::Listcontrol>("lists.buttons");
+  const platform::Vec2 c0 = Centre("lists.buttons.item0");
+  const platform::Vec2 c1 = Centre("lists.buttons.item1");
+  const double gap = (c0.x + c1.x) / 2;
+  Begin(gap, c0.y);
+  EXPECT_EQ(list.m_state, ui::TAB_MOVING);
+  Move(c0.x, c0.y);  // the first move, onto a button
+  EXPECT_DOUBLE_EQ(list.m_DesireScrollPos, c0.x - gap);
+  EXPECT_EQ(Node("lists.buttons.item0").symbol, "n");
+  Move(c0.x - 100, c0.y);
+  EXPECT_DOUBLE_EQ(list.m_DesireScrollPos, c0.x - 100 - gap);
+  End(c0.x, c0.y);
+  EXPECT_TRUE(page.heard.empty());
+  EXPECT_EQ(list.m_state, ui::TAB_NORMAL);
+  // Every capture is gone: the next tap on a button clicks it.
+  Frames(60);
+  Tap("lists.buttons.item0");
+  EXPECT_EQ(page.heard.size(), 1u);
+}
+
 TEST_F(ListControls, AFingerThatBeganElsewhereNeitherDragsNorFlingsAList) {
   auto& row = As<ui::Listcontrol>("lists.row");
   Begin(0, 150);  // outside every control

@@ -82,7 +82,11 @@ void ListMotion::SetAxisScroll(double pos) {
   OnScrolled(pos);
 }
 
-platform::Result ListMotion::EventTouchBegin(int, double x, double y) {
+platform::Result ListMotion::EventTouchBegin(int touch, double x, double y) {
+  // The touch stays with the list until its first move, which then captures every touch:
+  // a first move that lands on a child must still reach the list.
+  ui().CaptureTouch(*m_object, touch);
+  touch_ = touch;
   m_state = TAB_MOVING;
   m_DownX = m_LastX = x;
   m_DownY = m_LastY = y;
@@ -123,6 +127,7 @@ platform::Result ListMotion::EventTouchEnd(int, double x, double y) {
 }
 
 platform::Result ListMotion::Release(double x, double y) {
+  ui().ReleaseTouch(*m_object, touch_);
   ui().ReleaseAllTouches(*m_object);
   m_state = TAB_NORMAL;
   const ListTuning tuning = Tuning();

@@ -56,6 +56,8 @@ class ListMotion : public ControlBehaviour {
   double Limit() const { return Horizontal() ? m_ScrollLimitX : m_ScrollLimitY; }
   // Scroll positions as progress from the start (0) to the limit, on either axis.
   double Sign() const { return Horizontal() ? -1.0 : 1.0; }
+
+  int touch_ = 0;  // the finger whose drag the list follows
 };
 
 }  // namespace ui

@@ -39,11 +39,12 @@ platform::Result Listboxv::EventTouchMove(int touch, double x, double y) {
   return ListMotion::EventTouchMove(touch, x, y);
 }
 
-platform::Result Listboxv::EventTouchEnd(int, double x, double y) {
+platform::Result Listboxv::EventTouchEnd(int touch, double x, double y) {
   if (m_state != TAB_MOVING) return 0;
   const bool tap = m_bTouchBegin && !m_bMoved && std::fabs(y - m_DownY) < kTapTravel;
   m_bTouchBegin = false;
   if (tap) {
+    ui().ReleaseTouch(*m_object, touch);
     for (int i = 0; i < m_object->ChildCount(); ++i) {
       if (m_object->Child(i)->HitTest(x, y)) {
         Broadcast(events::LBN_SELECT, 0, i);
