@@ -21,7 +21,7 @@ const platform::EntityDeclaration& Acc::Declaration() const {
 }
 
 void Acc::Init(platform::EntityHandle self) {
-  EntityBehaviour::Init(self);
+  TriggerArea::Init(self);
   m_entitySys->SetVisible(self, false);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // acc: a boost pad; a car that touches it while no speed change runs is sped up.
 
-#include "race/entity_behaviour.hpp"
+#include "race/track/trigger_area.hpp"
 
 namespace race {
 
-class Acc final : public EntityBehaviour {
+class Acc final : public TriggerArea {
  public:
-  using EntityBehaviour::EntityBehaviour;
+  using TriggerArea::TriggerArea;
   const platform::EntityDeclaration& Declaration() const override;
   void Init(platform::EntityHandle self) override;
   void Enter(platform::EntityHandle other) override;

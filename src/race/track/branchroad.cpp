@@ -35,8 +35,4 @@ int Branchroad::Event_Enter(platform::EntityHandle other, double, double) {
   return 1;
 }
 
-int Branchroad::Event_Leave(platform::EntityHandle, double, double) {
-  return AreaEnabled() ? 1 : 0;
-}
-
 }  // namespace race

@@ -2,16 +2,15 @@
 // branchroad: sends cars, by chance, and other movers, when it acts on the player,
 // down another path of the scene.
 
-#include "race/entity_behaviour.hpp"
+#include "race/track/trigger_area.hpp"
 
 namespace race {
 
-class Branchroad final : public EntityBehaviour {
+class Branchroad final : public TriggerArea {
  public:
-  using EntityBehaviour::EntityBehaviour;
+  using TriggerArea::TriggerArea;
   const platform::EntityDeclaration& Declaration() const override;
   int Event_Enter(platform::EntityHandle other, double p1, double p2) override;
-  int Event_Leave(platform::EntityHandle other, double p1, double p2) override;
 };
 
 }  // namespace race

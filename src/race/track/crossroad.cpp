@@ -11,12 +11,6 @@ const platform::EntityDeclaration& Crossroad::Declaration() const {
   return d;
 }
 
-void Crossroad::Init(platform::EntityHandle self) {
-  EntityBehaviour::Init(self);
-  m_pos = m_entitySys->Position(self);
-  m_forward = m_entitySys->Forward(self);
-}
-
 int Crossroad::Event_Enter(platform::EntityHandle other, double, double) {
   if (!AreaEnabled() || IsCompetitor(game_, other)) return 0;
   m_entitySys->RevisePath(other);
@@ -24,8 +18,7 @@ int Crossroad::Event_Enter(platform::EntityHandle other, double, double) {
 }
 
 int Crossroad::Event_Leave(platform::EntityHandle other, double, double) {
-  if (!AreaEnabled() || IsCompetitor(game_, other)) return 0;
-  return 1;
+  return LeaveOfOtherMovers(other);
 }
 
 }  // namespace race

@@ -16,12 +16,6 @@ const platform::EntityDeclaration& Flying::Declaration() const {
   return d;
 }
 
-void Flying::Init(platform::EntityHandle self) {
-  EntityBehaviour::Init(self);
-  m_pos = m_entitySys->Position(self);
-  m_forward = m_entitySys->Forward(self);
-}
-
 int Flying::Event_Enter(platform::EntityHandle other, double, double) {
   if (!AreaEnabled()) return 0;
   if (!IsPlayerCar(game_, other)) return 1;
@@ -33,8 +27,7 @@ int Flying::Event_Enter(platform::EntityHandle other, double, double) {
 }
 
 int Flying::Event_Leave(platform::EntityHandle other, double, double) {
-  if (!AreaEnabled() || IsCompetitor(game_, other)) return 0;
-  return 1;
+  return LeaveOfOtherMovers(other);
 }
 
 }  // namespace race

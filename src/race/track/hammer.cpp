@@ -10,7 +10,7 @@ const platform::EntityDeclaration& Hammer::Declaration() const {
 }
 
 void Hammer::Init(platform::EntityHandle self) {
-  EntityBehaviour::Init(self);
+  TriggerArea::Init(self);
   m_entitySys->SetParameter(self, "anim_id", 0);
 }
 

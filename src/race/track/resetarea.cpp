@@ -12,12 +12,6 @@ const platform::EntityDeclaration& Resetarea::Declaration() const {
   return d;
 }
 
-void Resetarea::Init(platform::EntityHandle self) {
-  EntityBehaviour::Init(self);
-  m_pos = m_entitySys->Position(self);
-  m_forward = m_entitySys->Forward(self);
-}
-
 int Resetarea::Event_Enter(platform::EntityHandle other, double, double) {
   if (!AreaEnabled()) return 0;
   if (!IsCompetitor(game_, other)) return 1;

@@ -1,22 +1,16 @@
 #pragma once
 // resetarea: where a car that left the track is put back on it.
 
-#include "core/vector3.hpp"
-#include "race/entity_behaviour.hpp"
+#include "race/track/trigger_area.hpp"
 
 namespace race {
 
-class Resetarea final : public EntityBehaviour {
+class Resetarea final : public TriggerArea {
  public:
-  using EntityBehaviour::EntityBehaviour;
+  using TriggerArea::TriggerArea;
   const platform::EntityDeclaration& Declaration() const override;
-  void Init(platform::EntityHandle self) override;
-  void Update(double /*dt*/) override {}
   int Event_Enter(platform::EntityHandle other, double p1, double p2) override;
   int Event_Leave(platform::EntityHandle other, double p1, double p2) override;
-
-  core::Vector3 m_pos;
-  core::Vector3 m_forward;
 };
 
 }  // namespace race
