@@ -109,6 +109,11 @@ class Game final : public platform::GameExports {
   state::ZvCtrl ZvCtrl;
   bool deblocking = false;
   std::optional<std::string> VideoType;
+  // Set once the title page has had the shop cache its pages, at its first opening.
+  bool opengame = false;
+  // The car and the racer the car shop and the racer shop show first.
+  int CAR_SHOP_ID = 1;
+  int ROLE_SHOP_ID = 1;
 
   // The behaviours the engine binds to scene entities and cars, by name.
   race::EntityBehaviourRegistry entity_behaviours;

@@ -69,6 +69,9 @@ void LeaveRace(Game& g) {
   g.race_manager.m_begin = false;
   for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading"})
     if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));
+  // A race straight from start-up skips the logo chain and the title, as the hub would.
+  for (const char* page : {"zvbox", "lqlogo", "mainbox"})
+    if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));
 }
 
 void StartRace(Session& s, const Args& a) {

@@ -18,6 +18,38 @@ platform::Control* Page::Find(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+template <typename F>
+platform::Control* Reach(Game& game, std::string_view name, const F& reach) {
+  try {
+    return &reach(game.ui, name);
+  } catch (const platform::UiError& e) {
+    game.log.Print("page not reached: ", e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+platform::Control* Page::GetPage(std::string_view name) const {
+  return Reach(game, name, [](platform::UiSystem& u, std::string_view n) -> platform::Control& {
+    return u.GetPage(n);
+  });
+}
+
+platform::Control* Page::OpenWindow(std::string_view name) const {
+  return Reach(game, name, [](platform::UiSystem& u, std::string_view n) -> platform::Control& {
+    return u.OpenWindow(n);
+  });
+}
+
+platform::Control* Page::OpenDialog(std::string_view name) const {
+  return Reach(game, name, [](platform::UiSystem& u, std::string_view n) -> platform::Control& {
+    return u.OpenDialog(n);
+  });
+}
+
 void Page::CloseSelf() {
   if (m_object != nullptr) ui().Close(*m_object);
 }

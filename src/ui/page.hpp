@@ -45,6 +45,10 @@ class Page : public platform::Behaviour {
   }
   // Closes the page it drives.
   void CloseSelf();
+  // Pages by name; a page without a layout is logged and gives nothing.
+  platform::Control* GetPage(std::string_view name) const;
+  platform::Control* OpenWindow(std::string_view name) const;
+  platform::Control* OpenDialog(std::string_view name) const;
 
   Game& game;
 };

@@ -8,6 +8,7 @@
 #include "ui/controls/listcontrol.hpp"
 #include "ui/controls/localizeddigital.hpp"
 #include "ui/controls/localizeddigital_symbol.hpp"
+#include "ui/controls/moderotate.hpp"
 #include "ui/controls/mradiobutton.hpp"
 #include "ui/controls/radiobutton.hpp"
 #include "ui/controls/scrollbarv.hpp"
@@ -45,6 +46,7 @@ void RegisterControlBehaviours(platform::BehaviourRegistry& r, Game& game) {
   Add<Treeitem>(r, "treeitem", game);
   Add<Localizeddigital>(r, "localizeddigital", game);
   Add<LocalizeddigitalSymbol>(r, "localizeddigital_symbol", game);
+  Add<Moderotate>(r, "moderotate", game);
 }
 
 }  // namespace ui

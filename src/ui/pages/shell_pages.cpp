@@ -1,14 +1,23 @@
 #include "ui/pages/shell_pages.hpp"
 
+#include <memory>
+
 #include "platform/behaviour_registry.hpp"
+#include "ui/pages/logo.hpp"
 
 namespace ui {
 
-ShellPages::ShellPages(Game& game) : pop_get(game), topbar(game) {}
+ShellPages::ShellPages(Game& game)
+    : pop_get(game), topbar(game), nextpage(game), select_page(game), mainbox(game), game_(game) {}
 
 void ShellPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("pop_get", pop_get);
   registry.AddObject("topbar", topbar);
+  registry.AddObject("nextpage", nextpage);
+  registry.AddObject("select_page", select_page);
+  registry.AddObject("mainbox", mainbox);
+  // Each logo page has its own instance, with the Properties of its layout.
+  registry.AddMaker("logo", [&game = game_] { return std::make_unique<Logo>(game); });
 }
 
 }  // namespace ui

@@ -2,7 +2,10 @@
 // ShellPages: the interface shell's pages (logo, next, settings, title, top bar,
 // hub, dialogs, ads), owned together and bound to their layouts in one place.
 
+#include "ui/pages/mainbox.hpp"
+#include "ui/pages/nextpage.hpp"
 #include "ui/pages/pop_get.hpp"
+#include "ui/pages/select_page.hpp"
 #include "ui/pages/topbar.hpp"
 
 class Game;
@@ -20,6 +23,12 @@ class ShellPages {
 
   PopGet pop_get;
   Topbar topbar;
+  NextPage nextpage;
+  SelectPage select_page;
+  MainBox mainbox;
+
+ private:
+  Game& game_;
 };
 
 }  // namespace ui
