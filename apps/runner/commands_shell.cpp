@@ -34,7 +34,10 @@ void StartApp(Session& s) {
 namespace {
 
 void Shell(Session& s, const Args& a) {
-  if (a.size() < 2) Malformed("usage: shell console|zvctrl|promotion|phone ...");
+  if (a.size() < 2)
+    Malformed(
+        "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames "
+        "...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -62,8 +65,24 @@ void Shell(Session& s, const Args& a) {
     bridge.phone_channel_num = a[2];
     bridge.phone_channel_sub = a[3] == "-" ? "" : a[3];
     bridge.phone_sound = a[4] == "on";
+  } else if (what == "channel-number") {
+    // The answer to request 107 at the next start.
+    if (a.size() != 3) Malformed("usage: shell channel-number TEXT");
+    s.host().bridge().phone_channel_num = a[2];
+  } else if (what == "promotion-ready" || what == "luck") {
+    if (a.size() != 3 || (a[2] != "yes" && a[2] != "no"))
+      Malformed("usage: shell " + what + " yes|no");
+    auto& bridge = s.host().bridge();
+    (what == "luck" ? bridge.show_luck : bridge.have_promotion) = a[2] == "yes";
+  } else if (what == "moregames") {
+    if (a.size() != 3) Malformed("usage: shell moregames N");
+    const long long n = ParseInt(a[2], "the count of offers");
+    if (n < 0 || n > 1000) Malformed("the count of offers must be 0 to 1000, not " + a[2]);
+    s.host().bridge().more_game_count = static_cast<int>(n);
   } else {
-    Unknown("shell call", what, {"console", "phone", "promotion", "zvctrl"});
+    Unknown("shell call", what,
+            {"channel-number", "console", "luck", "moregames", "phone", "promotion",
+             "promotion-ready", "zvctrl"});
   }
 }
 
@@ -78,10 +97,11 @@ void RegisterShellCommands(CommandTable& t) {
                     Malformed("start comes before the save is loaded (reload restarts the app)");
                   StartApp(s);
                 }};
-  t["shell"] = {"shell console|zvctrl|promotion|phone ...",
-                "the shell reports an event, the gift offers, a promotion value or the phone's "
-                "start-up answers",
-                Shell};
+  t["shell"] = {
+      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames ...",
+      "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
+      "answers, whether a promotion or the lucky draw is on offer, or its more-games offers",
+      Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};
   // expect requests CODE...: every system request so far, in order.

@@ -9,6 +9,7 @@
 #include "ui/controls/checkbox.hpp"
 #include "ui/controls/mradiobutton.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/controls/slider.hpp"
 
 namespace runner {
 
@@ -140,7 +141,13 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
     expected = TintText(t);
     return TintText(n.tint);
   }
-  if (property == "animation") {
+  if (property == "ratio") {
+    const auto* slider = platform::BehaviourAs<ui::Slider>(&n);
+    if (slider == nullptr) Malformed("control " + n.Path() + " is not a slider");
+    expected = core::NumberText(ParseNumber(expected, "the ratio"));
+    return core::NumberText(std::round(slider->GetRatio() * 1000) / 1000);
+  }
+  if (property == "animation" || property == "anim") {
     if (!n.has_animation) return "(none)";
     std::string actual = n.animation.name + (n.animation.over ? " over" : "");
     // "NAME at T": also where it stands, as a relative time to three places.
@@ -155,8 +162,8 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
     return actual;
   }
   Unknown("control property", property,
-          {"animation", "checked", "disabled", "enabled", "hidden", "material", "position",
-           "scroll", "size", "symbol", "text", "tint", "unchecked", "visible"});
+          {"anim", "animation", "checked", "disabled", "enabled", "hidden", "material", "position",
+           "ratio", "scroll", "size", "symbol", "text", "tint", "unchecked", "visible"});
 }
 
 void ExpectControl(Session& s, const std::string& path, const std::string& property, const Args& a,
