@@ -87,17 +87,19 @@ Session::~Session() {
 
 void Session::Restart() {
   // The phone stays the same across a restart of the app: its channel (as the app
-  // last switched it), its answers to start-up and the promotion values.
+  // last switched it), its answers to start-up, the promotion values and offers.
   struct Phone {
     std::string channel, num, sub;
     bool sound;
     decltype(host::HeadlessBridge::promotions) promotions;
+    bool luck, promotion;
+    int more_games;
   };
   std::optional<Phone> phone;
   if (hosted_) {
     const host::HeadlessBridge& b = hosted_->host().bridge();
-    phone =
-        Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions};
+    phone = Phone{b.channel(),  b.phone_channel_num, b.phone_channel_sub, b.phone_sound,
+                  b.promotions, b.show_luck,         b.have_promotion,    b.more_game_count};
     failed_saves_ += b.failed_saves();
   }
   hosted_.reset();
@@ -115,6 +117,9 @@ void Session::Restart() {
     b.phone_channel_sub = phone->sub;
     b.phone_sound = phone->sound;
     b.promotions = std::move(phone->promotions);
+    b.show_luck = phone->luck;
+    b.have_promotion = phone->promotion;
+    b.more_game_count = phone->more_games;
   }
   Connect();
 }
