@@ -2,13 +2,30 @@
 // Counts heap allocations through a replaced global operator new. Include it in
 // exactly one source of a benchmark program.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace bench {
+
 inline std::atomic<long long> g_allocations{0};
+
+// Runs one frame per iteration and reports its allocations under `counter`.
+template <typename Frame>
+void CountFrames(benchmark::State& state, const char* counter, const Frame& frame) {
+  const long long before = g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  state.counters[counter] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
 }
+
+}  // namespace bench
 
 // GCC pairs the inlined malloc and free across these and warns of a mismatch that is none.
 #pragma GCC diagnostic push

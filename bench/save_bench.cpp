@@ -2,21 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_host.hpp"
 #include "host/save_file.hpp"
-#include "runner/hosted_game.hpp"
 
 namespace {
 
-struct World {
-  World()
-      : dir(std::filesystem::temp_directory_path() / "kart-bench-save"),
-        clock(1798273800.0, 3600),
-        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        hosted(host::HostOptions{dir}, clock, tables) {}
-  std::filesystem::path dir;
-  host::HeadlessClock clock;
-  data::GameData tables;
-  runner::HostedGame hosted;
+struct World : bench::BenchHost {
+  World() : BenchHost("kart-bench-save") {}
 };
 
 void BM_SaveToBytes(benchmark::State& state) {

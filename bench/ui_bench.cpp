@@ -8,7 +8,7 @@
 #include <new>
 
 #include "allocation_counter.hpp"
-#include "runner/hosted_game.hpp"
+#include "bench_host.hpp"
 #include "ui/controls/listcontrol.hpp"
 
 namespace {
@@ -41,12 +41,8 @@ nlohmann::json PageLayout(int page) {
   return {{"w", 800}, {"h", 480}, {"children", children}};
 }
 
-struct World {
-  World()
-      : dir(std::filesystem::temp_directory_path() / "kart-bench-ui"),
-        clock(1798273800.0, 3600),
-        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        hosted(host::HostOptions{dir}, clock, tables) {
+struct World : bench::BenchHost {
+  World() : BenchHost("kart-bench-ui") {
     for (int p = 0; p < kPages; ++p) {
       const std::string name = "bench" + std::to_string(p);
       hosted.host().ui().AddLayout(name, PageLayout(p));
@@ -62,10 +58,6 @@ struct World {
         list->m_object->SetScroll(0, 0);
       }
   }
-  std::filesystem::path dir;
-  host::HeadlessClock clock;
-  data::GameData tables;
-  runner::HostedGame hosted;
   ui::Listcontrol* lists[kPages]{};
 };
 
@@ -73,16 +65,11 @@ void BM_UiFrame(benchmark::State& state) {
   World w;
   w.Kick();
   w.hosted.host().Frame(1.0 / 30);  // settles every buffer
-  const long long before = bench::g_allocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
+  bench::CountFrames(state, "allocations_per_frame", [&w] {
     w.Kick();
     w.hosted.host().ui().Frame(1.0 / 30);
     w.hosted.host().ui().UpdatePages(1.0 / 30);
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+  });
 }
 BENCHMARK(BM_UiFrame);
 

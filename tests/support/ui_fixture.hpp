@@ -105,6 +105,15 @@ class UiTest : public ::testing::Test {
       if (lines[seen_].rfind("ui event ", 0) == 0) out.push_back(lines[seen_].substr(9));
     return out;
   }
+  // Marks the record; Calls lists the lines since the mark that start with a prefix.
+  void Mark() { mark_ = bridge().record().Lines().size(); }
+  std::vector<std::string> Calls(const std::string& prefix) {
+    std::vector<std::string> out;
+    const auto& lines = bridge().record().Lines();
+    for (std::size_t i = mark_; i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) out.push_back(lines[i]);
+    return out;
+  }
   std::size_t PlayedSounds() {
     std::size_t n = 0;
     for (const auto& line : fixture.bridge().record().Lines())
@@ -116,6 +125,7 @@ class UiTest : public ::testing::Test {
 
  private:
   std::size_t seen_ = 0;
+  std::size_t mark_ = 0;
 };
 
 }  // namespace testing_support

@@ -9,20 +9,11 @@ class SettingsPage : public testing_support::UiTest {
  protected:
   void Open() {
     ui().OpenWindow("setting");
-    seen_ = bridge().record().Lines().size();
-  }
-  // Record lines since the page opened (or the last call) that start with a prefix.
-  std::vector<std::string> Calls(const std::string& prefix) {
-    std::vector<std::string> out;
-    const auto& lines = bridge().record().Lines();
-    for (std::size_t i = seen_; i < lines.size(); ++i)
-      if (lines[i].rfind(prefix, 0) == 0) out.push_back(lines[i]);
-    return out;
+    Mark();
   }
   double Ratio(const char* name) {
     return As<ui::Slider>(std::string("setting.") + name).GetRatio();
   }
-  std::size_t seen_ = 0;
 };
 
 TEST_F(SettingsPage, OpensOnTheCurrentVolumesAndSteering) {

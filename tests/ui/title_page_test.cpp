@@ -17,15 +17,6 @@ class TitlePage : public testing_support::UiTest {
     Mark();
     ui().OpenWindow("mainbox");
   }
-  void Mark() { seen_ = bridge().record().Lines().size(); }
-  // Record lines since the mark that start with a prefix.
-  std::vector<std::string> Calls(const std::string& prefix) {
-    std::vector<std::string> out;
-    const auto& lines = bridge().record().Lines();
-    for (std::size_t i = seen_; i < lines.size(); ++i)
-      if (lines[i].rfind(prefix, 0) == 0) out.push_back(lines[i]);
-    return out;
-  }
   bool Shown(const std::string& control) { return Node("mainbox." + control).visible; }
   bool Enabled(const std::string& control) { return Node("mainbox." + control).input; }
   // A save of the current state, as an earlier run left it.
@@ -33,7 +24,6 @@ class TitlePage : public testing_support::UiTest {
     game().bridge.Save();
     game().playerdata.m_havesave = 0;
   }
-  std::size_t seen_ = 0;
 };
 
 TEST_F(TitlePage, EachOpeningLaysOutWhatTheChannelAllows) {
