@@ -324,8 +324,7 @@ TEST_F(TitlePage, TheFirstStartWithoutASaveBeginsTheDayAtTheCalendarsMidnight) {
 }
 
 TEST_F(TitlePage, EveryOpeningReloadsAndCopiesTheChosenCarAndRacer) {
-  game().race_manager.m_playercarid = 5;
-  game().race_manager.m_playerroleid = 3;
+  game().race_manager.SetPlayerChoice(5, 3);
   game().playerdata.m_roles = {1, 1, 1, 1, 1};
   StoreSave();
   fixture.Restart();

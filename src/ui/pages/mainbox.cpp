@@ -60,8 +60,8 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
   Show("btn_enter_rate", false);
   state::PlayerData& player = game.playerdata;
   if (game.ChannelNum == "10000008" || game.ChannelNum == "uc") MarkGiftBought(player, 4);
-  game.CAR_SHOP_ID = game.race_manager.m_playercarid;
-  game.ROLE_SHOP_ID = game.race_manager.m_playerroleid;
+  game.CAR_SHOP_ID = game.race_manager.PlayerCarId();
+  game.ROLE_SHOP_ID = game.race_manager.PlayerRoleId();
 
   state::MusicList& music = game.musiclist;
   music.SetMusicValue();
