@@ -162,8 +162,8 @@ std::string Actual(const host::UiNode& n, const std::string& property, std::stri
     return actual;
   }
   Unknown("control property", property,
-          {"anim", "animation", "checked", "disabled", "enabled", "hidden", "material", "position",
-           "ratio", "scroll", "size", "symbol", "text", "tint", "unchecked", "visible"});
+          {"animation", "checked", "disabled", "enabled", "hidden", "material", "position", "ratio",
+           "scroll", "size", "symbol", "text", "tint", "unchecked", "visible"});
 }
 
 void ExpectControl(Session& s, const std::string& path, const std::string& property, const Args& a,
