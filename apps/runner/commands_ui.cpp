@@ -300,9 +300,9 @@ void RegisterUiCommands(CommandTable& t) {
       })};
   ExpectTargets()["control"] = {
       "expect control PAGE.PATH PROPERTY [VALUE]",
-      "text T, symbol S, material M, tint R,G,B,A, animation NAME[ over][ at T], visible, "
-      "hidden, enabled, disabled, checked, unchecked, position X Y [TOL], size W H [TOL], "
-      "scroll S [TOL]",
+      "text T, symbol S, material M, tint R,G,B,A, animation (or anim) NAME[ over][ at T], "
+      "ratio R (a slider), visible, hidden, enabled, disabled, checked, unchecked, position X Y "
+      "[TOL], size W H [TOL], scroll S [TOL]",
       Guarded([](Session& s, const Args& a) {
         if (a.size() < 4) Malformed("usage: expect control PAGE.PATH PROPERTY [VALUE]");
         ExpectControl(s, a[2], a[3], a, 4);
