@@ -311,6 +311,10 @@ TEST_F(TitlePage, TheFirstStartWithoutASaveBeginsTheDayAtTheCalendarsMidnight) {
   EXPECT_EQ(Calls("Save").size(), 1u);
   EXPECT_EQ(Calls("SystemRequest"), std::vector<std::string>{"SystemRequest 24"});
   EXPECT_EQ(Calls("PlayMusic"), std::vector<std::string>{"PlayMusic audio/music_menu.ogg true"});
+  // The top bar opens on the hub.
+  EXPECT_TRUE(ui().IsOpen("topbar"));
+  EXPECT_TRUE(ui().IsOpen("main_page"));
+  EXPECT_EQ(game().pages.shell.topbar.m_cur_page, ui().LoadedPage("main_page"));
 
   // With a save the loaded day stands.
   game().playerdata.m_beforetime = 12345;
@@ -333,12 +337,42 @@ TEST_F(TitlePage, EveryOpeningReloadsAndCopiesTheChosenCarAndRacer) {
   EXPECT_FALSE(g.opengame);
   fixture.host().ui().OpenWindow("mainbox");
   EXPECT_TRUE(g.opengame);
+  // The shop cached its pages at the first opening, and is not asked again.
+  EXPECT_EQ(g.pages.shop.shop.m_topbar, fixture.host().ui().LoadedPage("topbar"));
+  g.pages.shop.shop.m_topbar = nullptr;
+  g.ui.Close(*fixture.host().ui().LoadedPage("mainbox"));
+  fixture.host().ui().OpenWindow("mainbox");
+  EXPECT_EQ(g.pages.shop.shop.m_topbar, nullptr);
   EXPECT_EQ(g.CAR_SHOP_ID, 5);
   EXPECT_EQ(g.ROLE_SHOP_ID, 3);
   EXPECT_EQ(g.playerdata.m_gift_data[3], 1);  // gift pack 4 on this channel number
   EXPECT_EQ(g.playerdata.m_gift_data[4], 1);  // gift pack 5: every racer owned
   EXPECT_EQ(g.playerdata.m_gift_data[2], 0);
   EXPECT_TRUE(g.musiclist.m_musicstart);
+}
+
+TEST_F(TitlePage, EachOpeningOffersAPackFromTheTitlesGiftList) {
+  struct Case {
+    std::optional<std::string> gifts;  // nothing: the shell configured no lists
+    const char* offer;                 // the offer logged, or nothing
+  };
+  const Case cases[] = {
+      {std::nullopt, nullptr},
+      {"", "shop: offer of 4 packs"},  // the default lists: list 1 offers 1, 4, 6, 10
+      {"0_1_2", nullptr},              // mode 0: no offer
+      {"2_3_5", "shop: offer of 2 packs"},
+  };
+  for (const Case& c : cases) {
+    testing_support::GameFixture f;
+    if (c.gifts)
+      f.game().SetZvCtrl(
+          c.gifts->empty() ? std::nullopt : std::optional<std::string_view>(*c.gifts), 5, 0, 0, 0);
+    f.host().ui().OpenWindow("mainbox");
+    EXPECT_EQ(f.game().log.Contains("shop: offer of"), c.offer != nullptr) << c.gifts.value_or("-");
+    if (c.offer != nullptr) {
+      EXPECT_TRUE(f.game().log.Contains(c.offer)) << c.offer;
+    }
+  }
 }
 
 }  // namespace

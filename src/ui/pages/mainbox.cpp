@@ -54,7 +54,11 @@ void MainBox::Show(const char* name, bool visible) const {
 }
 
 platform::Result MainBox::EventActive(const platform::Caller&) {
-  if (!game.opengame) game.opengame = true;
+  // The shop's currency operations need its pages cached before anything is spent.
+  if (!game.opengame) {
+    game.pages.shop.shop.InitAttribute();
+    game.opengame = true;
+  }
   // Every later step sees the loaded state (and its day change), when a save exists.
   game.bridge.Load();
   Show("btn_enter_rate", false);
@@ -89,6 +93,8 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
   game.bridge.SystemRequest(platform::page_visibility::kTitleOrHubShown);
 
   m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(1);
+  if (m_gifts != nullptr && m_gifts->Mode() != 0)
+    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts).indexes);
   return 1;
 }
 

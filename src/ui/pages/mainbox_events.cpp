@@ -101,7 +101,7 @@ int MainBox::Event_Promotion(const platform::ControlEvent&) {
 
 int MainBox::Event_Restored(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
-  game.bridge.IAPBuy(0);
+  game.pages.shop.shop.IAPBuy(0);
   return 1;
 }
 
