@@ -68,9 +68,7 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
   game.ROLE_SHOP_ID = game.race_manager.PlayerRoleId();
 
   state::MusicList& music = game.musiclist;
-  music.SetMusicValue();
-  music.SetSoundValue();
-  music.m_musicstart = true;
+  music.StartAudio();
   music.PlayMusicKey("music_main_page", -1);
   music.PlaySoundKey("game_title");
   // No 3D model behind the title.
