@@ -1,4 +1,5 @@
 #pragma once
+// A check that a text is well-formed UTF-8.
 
 #include <string_view>
 

@@ -149,8 +149,8 @@ TEST(EntityWorld, OutputPortsReachTheInputPortsWiredToThem) {
 
 TEST(EntityWorld, ABetterCarIsFaster) {
   SceneFixture f(1);
-  f.specs[0] = {90, 780, 0.23};   // the player's car: car 1 at level 1
-  f.specs[1] = {110, 980, 0.28};  // a better car, placed behind it
+  f.tunings[0] = {90, 780, 0.23};   // the player's car: car 1 at level 1
+  f.tunings[1] = {110, 980, 0.28};  // a better car, placed behind it
   f.LoadJson(SquareScene());
   f.StartRace();
   platform::CarComponent& player = *f.game().entity_system.Car(f.Named("Player"));
