@@ -139,7 +139,7 @@ void RunUntil(Session& s, bool all) {
   for (double t = 0; t < kLongestRace; t += kFrame) {
     TakeRevive(s);
     if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
-    s.host().Frame(kFrame);
+    s.Frame(kFrame);
   }
   Malformed("the race did not end within " + core::NumberText(kLongestRace) + " s");
 }

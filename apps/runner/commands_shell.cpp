@@ -28,7 +28,7 @@ void StartApp(Session& s) {
   s.app_started = true;
   s.game().GameInit();
   // The phone answers start-up's requests by the next frame.
-  s.host().Frame(0);
+  s.Frame(0);
 }
 
 namespace {

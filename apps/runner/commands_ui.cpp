@@ -186,15 +186,17 @@ void Tap(Session& s, const std::string& path) {
 
 void Drag(Session& s, const Args& a) {
   Need(a, 5, 5, "drag PAGE.CONTROL DX DY SECONDS");
-  host::UiNode& node = ControlAt(s, a[1]);
   const double dx = ParseNumber(a[2], "DX"), dy = ParseNumber(a[3], "DY");
   const double secs = ParseNumber(a[4], "the seconds");
   if (secs < 0) Malformed("the seconds must not be negative");
+  // Bounded as frames and wait are: more is a slip of the pen that would run for hours.
+  if (secs / kFrame > 1e7) Malformed("too long a drag (at most 10000000 frames at a time)");
+  host::UiNode& node = ControlAt(s, a[1]);
   const platform::Vec2 from = node.ScreenPosition();
   const long long steps = std::max(1LL, std::llround(secs / kFrame));
   Ui(s).Touch(platform::TouchKind::Begin, kFinger, from.x, from.y);
   for (long long i = 1; i <= steps; ++i) {
-    s.host().Frame(secs / static_cast<double>(steps));
+    s.Frame(secs / static_cast<double>(steps));
     const double f = static_cast<double>(i) / static_cast<double>(steps);
     Ui(s).Touch(platform::TouchKind::Move, kFinger, from.x + dx * f, from.y + dy * f);
   }

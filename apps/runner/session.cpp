@@ -134,6 +134,12 @@ void Session::EnsureLoaded() {
   if (!bridge.save_file().Looked() && bridge.save_file().Exists()) bridge.Load();
 }
 
+void Session::Frame(double dt) {
+  if (options_.max_frames > 0 && ++frames_ > options_.max_frames)
+    Malformed("the session is bounded to " + std::to_string(options_.max_frames) + " frames");
+  host().Frame(dt);
+}
+
 void Session::Connect() {
   RegisterScenarioBehaviours(game());
   if (options_.verbose)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format.hpp"
+#include "core/plain_name.hpp"
 #include "data/data_error.hpp"
 #include "data/json_reader.hpp"
 #include "host/headless_bridge.hpp"
@@ -50,8 +51,20 @@ HeadlessUi::HeadlessUi(Record& record, const HeadlessBridge& bridge,
 
 HeadlessUi::~HeadlessUi() = default;
 
-void HeadlessUi::AddLayout(std::string page, nlohmann::json layout) {
-  given_layouts_[std::move(page)] = std::move(layout);
+void HeadlessUi::AddLayout(std::string page, const nlohmann::json& layout) {
+  try {
+    given_layouts_[page] = data::JsonDocument::FromJson(layout);
+  } catch (const data::JsonDocument::SyntaxError& e) {
+    throw platform::UiError("layout " + page + ": " + e.what());
+  }
+}
+
+void HeadlessUi::AddLayoutText(std::string page, std::string_view text) {
+  try {
+    given_layouts_[page] = data::JsonReader::ParseText(text, "layout " + page);
+  } catch (const data::DataError& e) {
+    throw platform::UiError(e.what());
+  }
 }
 
 void HeadlessUi::Note(std::string line) {
@@ -107,10 +120,14 @@ UiNode* HeadlessUi::LoadedPage(std::string_view name) const {
 
 UiNode& HeadlessUi::Load(std::string_view name) {
   if (UiNode* page = LoadedPage(name)) return *page;
+  // A page name is a name, looked up in the layout folders only: never a path.
+  if (!core::IsPlainName(name))
+    throw platform::UiError("page \"" + std::string(name) +
+                            "\" is not a page name (letters, digits and _ only)");
   data::JsonDocument layout;
   std::string file;
   if (auto it = given_layouts_.find(name); it != given_layouts_.end()) {
-    layout = data::JsonDocument::FromJson(it->second);
+    layout = it->second;
     file = "layout " + std::string(name);
   } else {
     std::filesystem::path path;

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_document.hpp"
 #include "host/record.hpp"
 #include "host/ui_node.hpp"
 #include "platform/behaviour_registry.hpp"
@@ -43,7 +44,9 @@ class HeadlessUi final : public platform::UiSystem {
   // The folders searched for <page>.json, first first.
   const std::vector<std::filesystem::path>& LayoutDirs() const { return layout_dirs_; }
   // A layout given in place of a file (tests, benchmarks).
-  void AddLayout(std::string page, nlohmann::json layout);
+  void AddLayout(std::string page, const nlohmann::json& layout);
+  // A layout's text given in place of a file; malformed text throws UiError naming the page.
+  void AddLayoutText(std::string page, std::string_view text);
   void SetLanguage(std::string language) { language_ = std::move(language); }
   void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
 
@@ -134,7 +137,7 @@ class HeadlessUi final : public platform::UiSystem {
   Record& record_;
   const HeadlessBridge& bridge_;
   std::vector<std::filesystem::path> layout_dirs_;
-  std::map<std::string, nlohmann::json, std::less<>> given_layouts_;
+  std::map<std::string, data::JsonDocument, std::less<>> given_layouts_;
   const platform::BehaviourRegistry* registry_ = nullptr;
   std::string language_ = "en";
   std::set<std::string, std::less<>> symbols_;

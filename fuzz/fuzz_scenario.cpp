@@ -1,0 +1,32 @@
+// The scenario language: a scenario text through the runner's parser and commands, on a
+// fresh session per input. Bounds for the fuzzer: at most 300 frames a session in all
+// (frames, wait, drag, race and start share them; past it the line is refused), and
+// the session's output is thrown away.
+
+#include <sstream>
+#include <streambuf>
+
+#include "fuzz_support.hpp"
+#include "runner/session.hpp"
+
+namespace {
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static NullBuffer nothing;
+  static std::ostream out(&nothing);
+  runner::SessionOptions options;
+  options.quiet = true;
+  options.tables = &fuzz::Tables();
+  options.max_frames = 300;
+  runner::Session session(options, out, out);
+  std::istringstream in{std::string(fuzz::Text(bytes, size))};
+  (void)session.Play(in, "fuzz");
+  return 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What every fuzz target shares: the real tables, loaded once, a quiet game on the
+// headless host, and the input as text.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "data/game_data.hpp"
+#include "host/headless_host.hpp"
+
+namespace fuzz {
+
+inline const std::filesystem::path& SourceDir() {
+  static const std::filesystem::path dir(KART_SOURCE_DIR);
+  return dir;
+}
+
+inline const data::GameData& Tables() {
+  static const data::GameData tables = data::GameData::Load(SourceDir() / "data");
+  return tables;
+}
+
+inline std::string_view Text(const std::uint8_t* bytes, std::size_t size) {
+  return {reinterpret_cast<const char*>(bytes), size};
+}
+
+// A broken promise of the code under test: libFuzzer keeps the input that led here.
+[[noreturn]] inline void Finding(const std::string& what) {
+  std::fprintf(stderr, "finding: %s\n", what.c_str());
+  std::abort();
+}
+
+// A save folder of its own, removed when the target ends.
+class SaveDir {
+ public:
+  SaveDir() {
+    path_ = std::filesystem::temp_directory_path() / ("kart-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path_);
+  }
+  ~SaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A game on the headless host at a fixed time: 2026-12-26 09:30:00 at UTC+1.
+class Host {
+ public:
+  Host() : clock_(1798273800.0, 3600) {
+    host_ = std::make_unique<host::HeadlessHost>(host::HostOptions{dir_.path()}, clock_, Tables());
+  }
+  host::HeadlessHost& host() { return *host_; }
+  Game& game() { return host_->game(); }
+
+ private:
+  SaveDir dir_;
+  host::HeadlessClock clock_;
+  std::unique_ptr<host::HeadlessHost> host_;
+};
+
+}  // namespace fuzz
