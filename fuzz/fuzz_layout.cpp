@@ -1,5 +1,8 @@
 // A page layout: its text through the headless UI system's layout loader as a page of
 // its own, opened, then every control touched once at its centre and a few frames.
+// A fresh host per input: a host kept across inputs would keep every page it loaded,
+// and the leak check that libFuzzer runs after an input that keeps memory costs more
+// than building the host again.
 
 #include <vector>
 
@@ -19,10 +22,11 @@ void Collect(platform::Control& node, std::vector<platform::Control*>& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   fuzz::Host target;
   host::HeadlessUi& ui = target.host().ui();
+  const std::string name = "fuzz_page";
   platform::Control* page = nullptr;
   try {
-    ui.AddLayoutText("fuzz_page", fuzz::Text(bytes, size));
-    page = &ui.OpenWindow("fuzz_page");
+    ui.AddLayoutText(name, fuzz::Text(bytes, size));
+    page = &ui.OpenWindow(name);
   } catch (const platform::UiError&) {
     return 0;  // refused, naming the page
   }

@@ -13,10 +13,8 @@ struct Target {
 
   Target() { host.game().Save(fresh); }
 
-  // Loads the table over a new player's state, so that no input sees the one before.
   std::string LoadAndWrite(const platform::SaveTable& table) {
     Game& game = host.game();
-    game.Load(fresh);
     game.Load(table);
     platform::SaveTable out;
     game.Save(out);
@@ -35,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     return 0;  // refused with its reason, as the host tells it
   }
   if (target.host.game().CheckSave(table)) return 0;
+  // Over a new player's state, so that no input sees the one before; the second load
+  // holds every key the game writes, so it replaces all of the first.
+  target.host.game().Load(target.fresh);
   const std::string first = target.LoadAndWrite(table);
   const std::string second = target.LoadAndWrite(host::SaveFile::Decode(first));
   if (second != first) fuzz::Finding("a loaded save writes differently:\n" + first + "\n" + second);

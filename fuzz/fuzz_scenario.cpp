@@ -1,8 +1,9 @@
 // The scenario language: a scenario text through the runner's parser and commands, on a
-// fresh session per input. Bounds for the fuzzer: at most 300 frames a session in all
-// (frames, wait, drag, race and start share them; past it the line is refused), and
-// the session's output is thrown away.
+// session reset per input to a new one's state (tables stay loaded). Bounds for the fuzzer: at most
+// 300 frames a session in all (frames, wait, drag, race and start share them; past it the line is
+// refused), and the session's output is thrown away.
 
+#include <memory>
 #include <sstream>
 #include <streambuf>
 
@@ -21,12 +22,14 @@ class NullBuffer : public std::streambuf {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   static NullBuffer nothing;
   static std::ostream out(&nothing);
-  runner::SessionOptions options;
-  options.quiet = true;
-  options.tables = &fuzz::Tables();
-  options.max_frames = 300;
-  runner::Session session(options, out, out);
+  static const std::unique_ptr<runner::Session> session = [] {
+    runner::SessionOptions options;
+    options.quiet = true;
+    options.max_frames = 300;
+    return std::make_unique<runner::Session>(options, out, out);
+  }();
+  session->Reset();
   std::istringstream in{std::string(fuzz::Text(bytes, size))};
-  (void)session.Play(in, "fuzz");
+  (void)session->Play(in, "fuzz");
   return 0;
 }

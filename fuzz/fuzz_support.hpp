@@ -37,7 +37,7 @@ inline std::string_view Text(const std::uint8_t* bytes, std::size_t size) {
   std::abort();
 }
 
-// A save folder of its own, removed when the target ends.
+// The target's save folder, removed when the target ends.
 class SaveDir {
  public:
   SaveDir() {
@@ -54,17 +54,21 @@ class SaveDir {
   std::filesystem::path path_;
 };
 
-// A game on the headless host at a fixed time: 2026-12-26 09:30:00 at UTC+1.
+// A game on the headless host at a fixed time, 2026-12-26 09:30:00 at UTC+1, on an
+// empty save folder. One folder serves every host of the target: making and removing
+// a folder per input would cost more than the input.
 class Host {
  public:
   Host() : clock_(1798273800.0, 3600) {
-    host_ = std::make_unique<host::HeadlessHost>(host::HostOptions{dir_.path()}, clock_, Tables());
+    static const SaveDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      std::filesystem::remove_all(entry.path());
+    host_ = std::make_unique<host::HeadlessHost>(host::HostOptions{dir.path()}, clock_, Tables());
   }
   host::HeadlessHost& host() { return *host_; }
   Game& game() { return host_->game(); }
 
  private:
-  SaveDir dir_;
   host::HeadlessClock clock_;
   std::unique_ptr<host::HeadlessHost> host_;
 };

@@ -71,6 +71,9 @@ class Session {
 
   // Every command advances the game through here, one frame of dt seconds.
   void Frame(double dt);
+  // As a new session: an empty save folder, the clock and phone as they start, a new host
+  // and game; only the tables stay loaded.
+  void Reset();
   // A new host and game on the same save folder and clock (a restart of the app).
   void Restart();
   host::HeadlessHost& host() { return hosted_->host(); }

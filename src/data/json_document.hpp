@@ -22,7 +22,7 @@ class JsonDocument {
   static constexpr std::uint32_t kNone = 0xffffffffu;
   // How deep arrays and objects may nest: far beyond any file of the game, and shallow
   // enough that whatever walks a document by recursion keeps to a small stack.
-  static constexpr std::size_t kMaxDepth = 64;
+  static constexpr std::size_t kMaxDepth = 128;
 
   struct Node {
     std::uint64_t prefix = 0;  // a member name's first bytes, for quick ordering

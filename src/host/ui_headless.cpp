@@ -410,17 +410,18 @@ void HeadlessUi::DeliverTo(UiNode& node, platform::TouchKind kind, int touch, do
   if (platform::Behaviour* b = Driver(node)) TouchCallback(*b, kind, touch, x, y);
 }
 
-void HeadlessUi::CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const {
+void HeadlessUi::CollectHits(UiNode& node, const UiNode::Placement& at, double x, double y,
+                             std::vector<UiNode*>& out) const {
   if (!node.visible || !node.input) return;
   for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
-    CollectHits(**it, x, y, out);
+    CollectHits(**it, at.Of(**it, node), x, y, out);
   // A page of no size covers the screen, and so does the first child holding its behaviour.
   const UiNode* page = node.is_page ? &node : node.parent;
   const bool page_root =
       node.is_page || (page != nullptr && page->is_page && page->behaviour_on_first_child &&
                        page->children.front() == &node);
   const bool covers_screen = page_root && node.size.x == 0 && node.size.y == 0;
-  if (covers_screen || node.HitTest(x, y)) out.push_back(&node);
+  if (covers_screen || at.Covers(node, x, y)) out.push_back(&node);
 }
 
 void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) {
@@ -445,7 +446,7 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
       if (!(*it)->open) continue;
       hits.clear();
-      CollectHits(**it, x, y, hits);
+      CollectHits(**it, (*it)->Place(), x, y, hits);
       bool taken = false;
       for (UiNode* n : hits) {
         if (n->behaviour == nullptr) continue;

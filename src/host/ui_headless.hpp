@@ -120,7 +120,9 @@ class HeadlessUi final : public platform::UiSystem {
   // Takes away the captures whose holder passes the test; each holder's driver is told.
   template <typename F>
   void TakeCaptures(const F& taken);
-  void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
+  // Hit-tests down the tree in one walk, each child placed from its parent's placement.
+  void CollectHits(UiNode& node, const UiNode::Placement& at, double x, double y,
+                   std::vector<UiNode*>& out) const;
   void RouteKey(int key, bool down);
   // A copy of the open pages, top last, for the length of a walk that callbacks may
   // nest in or leave by an error.

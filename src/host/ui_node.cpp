@@ -161,15 +161,27 @@ void UiNode::SetAnimationEndCallback(platform::AnimationEnd callback) {
 }
 
 double UiNode::Scale() const {
-  return (parent == nullptr ? 1 : parent->Scale()) * scale;
+  return Place().scale;
+}
+
+UiNode::Placement UiNode::Placement::Of(const UiNode& child, const UiNode& parent) const {
+  return {{centre.x + (child.position.x + parent.scroll.x) * scale,
+           centre.y + (child.position.y + parent.scroll.y) * scale},
+          scale * child.scale};
+}
+
+bool UiNode::Placement::Covers(const UiNode& node, double x, double y) const {
+  return node.visible && std::fabs(x - centre.x) <= node.size.x * scale / 2 &&
+         std::fabs(y - centre.y) <= node.size.y * scale / 2;
+}
+
+UiNode::Placement UiNode::Place() const {
+  if (parent == nullptr) return {position, 1 * scale};
+  return parent->Place().Of(*this, *parent);
 }
 
 platform::Vec2 UiNode::ScreenPosition() const {
-  if (parent == nullptr) return position;
-  const platform::Vec2 base = parent->ScreenPosition();
-  const double k = parent->Scale();
-  return {base.x + (position.x + parent->scroll.x) * k,
-          base.y + (position.y + parent->scroll.y) * k};
+  return Place().centre;
 }
 
 platform::Vec2 UiNode::ScreenSize() const {
@@ -178,10 +190,7 @@ platform::Vec2 UiNode::ScreenSize() const {
 }
 
 bool UiNode::HitTest(double x, double y) const {
-  if (!visible) return false;
-  const platform::Vec2 c = ScreenPosition();
-  const platform::Vec2 s = ScreenSize();
-  return std::fabs(x - c.x) <= s.x / 2 && std::fabs(y - c.y) <= s.y / 2;
+  return Place().Covers(*this, x, y);
 }
 
 bool UiNode::Reachable() const {

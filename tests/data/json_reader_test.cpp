@@ -136,7 +136,7 @@ TEST_F(JsonReading, DeepNestingParsesAndNamesItsPath) {
 }
 
 TEST_F(JsonReading, NestingPastTheBoundIsRefusedNamingIt) {
-  const std::string refused = file() + ": not valid JSON (values nested deeper than 64 levels)";
+  const std::string refused = file() + ": not valid JSON (values nested deeper than 128 levels)";
   for (const std::size_t depth : {JsonDocument::kMaxDepth + 1, std::size_t{100000}}) {
     SCOPED_TRACE(depth);
     EXPECT_EQ(Error([&] { (void)Parse(std::string(depth, '[') + std::string(depth, ']')); }),

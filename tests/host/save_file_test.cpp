@@ -59,8 +59,8 @@ TEST(SaveFile, DamagedMainFallsBackToTheBackup) {
       {"not a table", "[1, 2]", "not a table of named values"},
       {"too large", "{\n \"gold\": 1e400}",
        "not valid JSON: line 2, column 14: the number 1e400 is too large to be held"},
-      {"too deep", R"({"gold": )" + std::string(100, '[') + std::string(100, ']') + "}",
-       "not valid JSON: values nested deeper than 64 levels"},
+      {"too deep", R"({"gold": )" + std::string(200, '[') + std::string(200, ']') + "}",
+       "not valid JSON: values nested deeper than 128 levels"},
   };
   for (const auto& [what, text, reason] : damage) {
     testing_support::TempDir dir;

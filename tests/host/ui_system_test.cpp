@@ -610,3 +610,39 @@ TEST_F(UiSystem, AHandlerThatFailsLeavesNoTouchHeldAndTheUiWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiSystem, ATouchFindsAControlNestedDeepUnderScalesAndScrolls) {
+  // Fifty boxes, each inside the last, each shifted, scaled and scrolled; a button at the bottom.
+  const int depth = 50;
+  nlohmann::json button = {
+      {"name", "btn_deep"}, {"behaviour", "button"}, {"id", 7}, {"x", 3}, {"w", 40}, {"h", 40}};
+  nlohmann::json node = button;
+  for (int i = depth; i > 0; --i)
+    node = {{"name", "box" + std::to_string(i)},
+            {"x", 1},
+            {"y", -1},
+            {"w", 2000},
+            {"h", 2000},
+            {"scale", i % 2 == 0 ? 1.02 : 0.99},
+            {"children", {node}}};
+  game().behaviours.AddObject("deep", one);
+  ui().AddLayout("deep", nlohmann::json{{"behaviour", "deep"}, {"children", {node}}});
+  ui().OpenWindow("deep");
+  one.Listen("btn_deep");
+  Node("deep.box30").SetScroll(4, -2);
+  const platform::Vec2 at = Centre("deep.btn_deep");
+  const platform::Vec2 size = Node("deep.btn_deep").ScreenSize();
+  // Just outside the button's edge nothing is clicked; at its centre it is.
+  Begin(at.x + size.x / 2 + 0.5, at.y);
+  End(at.x + size.x / 2 + 0.5, at.y);
+  EXPECT_EQ(Events(), std::vector<std::string>{});
+  Tap("deep.btn_deep");
+  const std::vector<std::string> clicks = Events();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_TRUE(clicks[0].ends_with(".box50.btn_deep 7 0")) << clicks[0];
+  EXPECT_TRUE(Node("deep.btn_deep").HitTest(at.x, at.y));
+}
+
+}  // namespace
