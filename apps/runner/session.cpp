@@ -155,6 +155,8 @@ void Session::Frame(double dt) {
 
 void Session::Connect() {
   RegisterScenarioBehaviours(game());
+  // Like the shell's problems, the game's problems with the save are always told.
+  game().log.SetProblemSink([this](std::string_view line) { err_ << "kart: " << line << "\n"; });
   if (options_.verbose)
     game().log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
 }

@@ -173,6 +173,16 @@ TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
   EXPECT_EQ(run.out, "gold = 150\n");
 }
 
+TEST(Scenario, ASavedNumberAFieldCannotHoldIsToldEvenWhenQuiet) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(Play("save\n", dir.path()).status, 0);
+  std::ofstream(dir.path() / "save.json", std::ios::trunc) << R"({"gold": 1e300, "crystal": 7})";
+  const PlayResult run =
+      Play("reload\nexpect save gold = 150\nexpect save crystal = 7\n", dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "kart: save: gold cannot be held, kept as it was\n");
+}
+
 TEST(Scenario, ADamagedSaveIsToldOnReload) {
   testing_support::TempDir dir;
   EXPECT_EQ(Play("save\nsave\n", dir.path()).status, 0);
