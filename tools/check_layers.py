@@ -31,13 +31,6 @@ OUTSIDE = {
 WIRING_POINT = "src/game.hpp"
 WIRING_LAYERS = {"state", "ui", "ui/pages", "race", "career", "economy"}
 
-# Crossings that the host's move to the export table removes; each is named so that no other
-# file can cross the same edge meanwhile. A listed crossing that no longer exists is reported.
-PENDING = {
-    ("src/host/headless_host.hpp", "src/game.hpp"),
-    ("src/host/ui_layout.cpp", "src/ui/page_table.hpp"),
-}
-
 # Include roots, in the order the build searches them after the including file's folder.
 INCLUDE_ROOTS = ["src", "apps", "tests"]
 SOURCE_ROOTS = ["src", "apps", "tests", "bench", "fuzz"]
@@ -89,10 +82,9 @@ def sources(root):
                     yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
-def check(root, pending=frozenset()):
-    """Every forbidden or unresolvable include, and the pending crossings still present."""
+def check(root):
+    """Every forbidden or unresolvable include, as printable lines."""
     problems = []
-    present = set()
     for source in sources(root):
         from_layer = layer_of(source)
         with open(os.path.join(root, source), encoding="utf-8", errors="replace") as text:
@@ -111,18 +103,14 @@ def check(root, pending=frozenset()):
                 if from_layer is None or to_layer is None:
                     unknown = source if from_layer is None else target
                     problems.append(f"{where}: {unknown} belongs to no layer of the table")
-                elif (source, target) in pending:
-                    present.add((source, target))
                 elif not allowed(source, target, from_layer, to_layer):
                     problems.append(f"{where}: {from_layer} -> {to_layer} ({target}) is not allowed")
-    return problems, present
+    return problems
 
 
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    problems, present = check(root, PENDING)
-    for source, target in sorted(PENDING - present):
-        print(f"note: {source} no longer includes {target}; drop it from PENDING")
+    problems = check(root)
     for problem in problems:
         print(problem)
     if problems:

@@ -72,15 +72,15 @@ class CheckLayersTest(unittest.TestCase):
                 out.write(text)
         return root.name
 
-    def check(self, source, line, pending=frozenset()):
+    def check(self, source, line):
         files = {path: "#pragma once\n" for path in TREE}
         files[source] = f"// a file\n{line}\n"
-        return check_layers.check(self.tree(files), pending)
+        return check_layers.check(self.tree(files))
 
     def test_edges(self):
         for source, line, edge in CASES:
             with self.subTest(source=source, line=line):
-                problems, _ = self.check(source, line)
+                problems = self.check(source, line)
                 if edge is None:
                     self.assertEqual(problems, [])
                 else:
@@ -88,16 +88,8 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertTrue(problems[0].startswith(f"{source}:2: {edge} ("), problems[0])
 
     def test_include_outside_the_tree_is_named(self):
-        problems, _ = self.check("src/race/x.cpp", '#include "race/no_such.hpp"')
+        problems = self.check("src/race/x.cpp", '#include "race/no_such.hpp"')
         self.assertEqual(problems, ['src/race/x.cpp:2: includes "race/no_such.hpp", which is not in the tree'])
-
-    def test_pending_crossing_passes_only_for_its_own_file(self):
-        crossing = ("src/host/x.cpp", "src/game.hpp")
-        problems, present = self.check("src/host/x.cpp", '#include "game.hpp"', {crossing})
-        self.assertEqual((problems, present), ([], {crossing}))
-        problems, present = self.check("src/host/y.cpp", '#include "game.hpp"', {crossing})
-        self.assertEqual(len(problems), 1)
-        self.assertEqual(present, set())
 
     def test_exit_status_and_output_name_the_crossing(self):
         files = {path: "#pragma once\n" for path in TREE}
