@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "data/game_data.hpp"
-#include "host/headless_host.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace fuzz {
 
@@ -63,14 +63,14 @@ class Host {
     static const SaveDir dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       std::filesystem::remove_all(entry.path());
-    host_ = std::make_unique<host::HeadlessHost>(host::HostOptions{dir.path()}, clock_, Tables());
+    hosted_ = std::make_unique<runner::HostedGame>(host::HostOptions{dir.path()}, clock_, Tables());
   }
-  host::HeadlessHost& host() { return *host_; }
-  Game& game() { return host_->game(); }
+  host::HeadlessHost& host() { return hosted_->host(); }
+  Game& game() { return hosted_->game(); }
 
  private:
   host::HeadlessClock clock_;
-  std::unique_ptr<host::HeadlessHost> host_;
+  std::unique_ptr<runner::HostedGame> hosted_;
 };
 
 }  // namespace fuzz

@@ -164,9 +164,9 @@ double UiNode::Scale() const {
   return Place().scale;
 }
 
-UiNode::Placement UiNode::Placement::Of(const UiNode& child, const UiNode& parent) const {
-  return {{centre.x + (child.position.x + parent.scroll.x) * scale,
-           centre.y + (child.position.y + parent.scroll.y) * scale},
+UiNode::Placement UiNode::Placement::Of(const UiNode& child, const UiNode& holder) const {
+  return {{centre.x + (child.position.x + holder.scroll.x) * scale,
+           centre.y + (child.position.y + holder.scroll.y) * scale},
           scale * child.scale};
 }
 

@@ -93,8 +93,8 @@ class UiNode final : public platform::Control {
   struct Placement {
     platform::Vec2 centre;
     double scale = 1;
-    // The placement of a child of the node so placed.
-    Placement Of(const UiNode& child, const UiNode& parent) const;
+    // The placement of a child of the holder, the node so placed.
+    Placement Of(const UiNode& child, const UiNode& holder) const;
     // Whether the node so placed is visible and under the point.
     bool Covers(const UiNode& node, double x, double y) const;
   };
