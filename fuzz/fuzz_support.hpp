@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "data/game_data.hpp"
 #include "runner/hosted_game.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fuzz {
 
@@ -37,30 +36,13 @@ inline std::string_view Text(const std::uint8_t* bytes, std::size_t size) {
   std::abort();
 }
 
-// The target's save folder, removed when the target ends.
-class SaveDir {
- public:
-  SaveDir() {
-    path_ = std::filesystem::temp_directory_path() / ("kart-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path_);
-  }
-  ~SaveDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // A game on the headless host at a fixed time, 2026-12-26 09:30:00 at UTC+1, on an
 // empty save folder. One folder serves every host of the target: making and removing
 // a folder per input would cost more than the input.
 class Host {
  public:
   Host() : clock_(1798273800.0, 3600) {
-    static const SaveDir dir;
+    static const testing_support::TempDir dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       std::filesystem::remove_all(entry.path());
     hosted_ = std::make_unique<runner::HostedGame>(host::HostOptions{dir.path()}, clock_, Tables());

@@ -22,7 +22,7 @@ OUTSIDE = {
     "apps": set(LOGIC) | {"host"},
     "tests": set(LOGIC) | {"host", "apps"},
     "bench": set(LOGIC) | {"host", "apps"},
-    "fuzz": set(LOGIC) | {"host", "apps"},
+    "fuzz": set(LOGIC) | {"host", "apps", "tests"},
 }
 
 # game.hpp is the wiring point: a behaviour is built with the Game and reaches the other
