@@ -401,8 +401,8 @@ TEST(EntityWorld, SteeringLockDecidesOnlyCurvesSharperThanIt) {
        {Case{"square", SquareScene(), true}, Case{"hairpins", HairpinScene(), false}}) {
     SCOPED_TRACE(c.name);
     SceneFixture f(1);
-    f.specs[0] = {90, 780, 0.23};  // car 1 at level 1, as the player drives it
-    f.specs[1] = {90, 780, 0.39};  // the same car with an AI driver's lock
+    f.tunings[0] = {90, 780, 0.23};  // car 1 at level 1, as the player drives it
+    f.tunings[1] = {90, 780, 0.39};  // the same car with an AI driver's lock
     f.LoadJson(c.scene);
     f.StartRace();
     f.Frames(60 * 60);
