@@ -124,7 +124,7 @@ void TakeRevive(Session& s) {
   if (!g.ui.IsOpen("revive") || !g.pages.race.battle.m_pause) return;
   race::Car* car = g.race_manager.CarOf(g.pages.race.revive.m_player);
   if (car == nullptr) return;
-  g.pages.race.battle.m_pause = false;
+  g.pages.race.battle.ResumeRace(race::Battle::Through::HudOnly);
   car->Revive();
   g.Prop.Count(6) += 1;
   g.pages.race.battle.SetItemBtnIcon();
@@ -142,6 +142,21 @@ void RunUntil(Session& s, bool all) {
     s.Frame(kFrame);
   }
   Malformed("the race did not end within " + core::NumberText(kLongestRace) + " s");
+}
+
+// The steering input the car component was last given, as `show race` and `expect` name it.
+std::string_view SteeringText(Session& s, platform::EntityHandle car) {
+  const host::CarModel* model = s.host().world().CarModelOf(car);
+  if (model == nullptr) return "none";
+  switch (model->steering()) {
+    case platform::Steering::Left:
+      return "left";
+    case platform::Steering::Right:
+      return "right";
+    case platform::Steering::Straight:
+      break;
+  }
+  return "straight";
 }
 
 std::string Optional(const std::optional<bool>& v) {
@@ -166,6 +181,7 @@ void ShowRace(Session& s, const Args&) {
       << " time " << c->m_racetime << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
       << " hp " << Rounded(c->m_hp) << "/" << Rounded(c->m_maxhp) << " gold " << c->m_gold
+      << (c->m_isplayer ? " steering " + std::string(SteeringText(s, car)) : "")
       << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
   }
   // The player's trophy counters that are not 0, in target-slot order.
@@ -179,15 +195,16 @@ void ShowRace(Session& s, const Args&) {
   s.out() << o.str();
 }
 
-// An item by key or id 1..6; 0 for neither.
+std::vector<std::string> ItemKeys() {
+  return {race::itemstr.begin(), race::itemstr.end()};
+}
+
+}  // namespace
+
 int ItemId(const std::string& text) {
   for (std::size_t i = 0; i < race::itemstr.size(); ++i)
     if (race::itemstr[i] == text || std::to_string(i + 1) == text) return static_cast<int>(i) + 1;
   return 0;
-}
-
-std::vector<std::string> ItemKeys() {
-  return {race::itemstr.begin(), race::itemstr.end()};
 }
 
 // The car of an entity name, or the player's when the name is empty.
@@ -207,6 +224,8 @@ race::Car& NamedCar(Session& s, const std::string& name) {
     names.emplace_back(g.entity_system.Name(car));
   Unknown("car", name, names);
 }
+
+namespace {
 
 // Seconds as m:ss:cc.
 std::string Clock(double seconds) {
@@ -265,6 +284,7 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "hp") return Rounded(c->m_hp);
   if (field == "maxhp") return Rounded(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
+  if (field == "steering") return std::string(SteeringText(s, car));
   if (field == "extra" && c->m_isplayer) {
     const int extra = g.pages.race.battle.m_extraitemid;
     return extra >= 1 && extra <= 6
@@ -350,7 +370,7 @@ void RegisterRaceCommands(CommandTable& t) {
                    race::Battle& battle = s.game().pages.race.battle;
                    const int held = battle.m_extraitemid;
                    NamedCar(s, "");
-                   battle.Event_UseExtraItem();
+                   battle.Event_UseExtraItem(platform::FromCode{});
                    s.out() << "fire extra: "
                            << (held != 0 && battle.m_extraitemid == 0 ? "fired" : "nothing fired")
                            << "\n";

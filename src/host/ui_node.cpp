@@ -129,7 +129,17 @@ void UiNode::PlayAnimation(std::string_view anim, bool loop) {
   auto it = animations.find(anim);
   if (it == animations.end())
     ui.Problem(Path() + " has no animation \"" + std::string(anim) + "\"");
-  animation = UiAnimation{std::string(anim), it == animations.end() ? 0 : it->second, 0, loop};
+  Start(anim, it == animations.end() ? 0 : it->second, loop);
+  // A group's animation moves the parts that have a track of the same name along with it.
+  ForTree(*this, [this, anim, loop](UiNode& n) {
+    if (&n == this) return;
+    if (auto track = n.animations.find(anim); track != n.animations.end())
+      n.Start(anim, track->second, loop);
+  });
+}
+
+void UiNode::Start(std::string_view anim, double duration, bool loop) {
+  animation = UiAnimation{std::string(anim), duration, 0, loop};
   has_animation = true;
   ui.Note("animation " + Path() + " " + animation.name + (loop ? " loop" : " once"));
   ui.Animate(*this);

@@ -147,6 +147,7 @@ class UiNode final : public platform::Control {
 
  private:
   void Detach();
+  void Start(std::string_view anim, double duration, bool loop);
 };
 
 }  // namespace host

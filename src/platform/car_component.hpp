@@ -7,8 +7,20 @@
 #include <string_view>
 
 #include "core/vector3.hpp"
+#include "platform/entity_handle.hpp"
 
 namespace platform {
+
+// The steering input of a car driven by buttons; with tilt steering on, the device tilt
+// steers and the input stays straight.
+enum class Steering { Left, Straight, Right };
+
+// Where a car's HP bar floats on the screen, in the screen's pixels from its bottom-left
+// corner with y up, and the size of that screen.
+struct BarAnchor {
+  double x = 0, y = 0;
+  double width = 1, height = 1;
+};
 
 // Physics parameter ids; each name is also the car row field that holds its value.
 enum CarPhysics : int {
@@ -174,12 +186,16 @@ class CarComponent {
   virtual void StartRace() = 0;
   // Lets the AI driver steer the car, or the player.
   virtual void SetAutopilot(bool on) = 0;
-  // Steers -1 left .. 1 right, while not on autopilot.
-  virtual void Steer(double direction) = 0;
+  // Steers left, straight or right, while not on autopilot.
+  virtual void SetSteering(Steering input) = 0;
   // The car's place in the race; 1 is leading.
   virtual int Place() const = 0;
   // Track lengths driven from the path's origin.
   virtual double RaceProgress() const = 0;
+  // Metres along the track between this car and another (0 for itself or no car).
+  virtual double TrackDistance(EntityHandle other) const = 0;
+  // Where the car's HP bar stands on the screen.
+  virtual BarAnchor HpBarAnchor() const = 0;
   // The car's speed in metres a second.
   virtual double Speed() const = 0;
   // Whether the car's model is hidden.
@@ -196,6 +212,8 @@ class CarComponent {
   // Items and speed changes.
   // Fires an item by id; false when the car refuses.
   virtual bool FireItem(int item_id) = 0;
+  // Fires a developer's rocket, outside every count.
+  virtual void FireRocket() = 0;
   // Multiplies the top speed while a speed change lasts.
   virtual void SetSpeedUpRatio(double ratio) = 0;
   // Starts a speed change of that many seconds.
