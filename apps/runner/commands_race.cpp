@@ -1,5 +1,6 @@
 // Race commands: set up and start a race, run it to its end, show and check it.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -260,9 +261,6 @@ void ShowStandings(Session& s, const Args&) {
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
   race::RaceManager& rm = g.race_manager;
-  // The HUD's steering buttons are not built yet.
-  if (field == "steering")
-    Malformed("the race HUD does not steer yet: there is no steering to expect");
   if (car_name.empty()) {
     if (field == "level") return data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
     if (field == "winlose") return Optional(rm.m_winlose);
@@ -337,6 +335,21 @@ void RegisterRaceCommands(CommandTable& t) {
           Malformed("COUNT must be 1 or more, and the stock at most " + std::to_string(kMostItems));
         stock += count;
       }};
+  t["equip"] = {"equip ITEM [ITEM [ITEM]]",
+                "fills the three race item slots (items 1-5), the rest empty",
+                [](Session& s, const Args& a) {
+                  // The three race item slots, as the item shop's equip button leaves them.
+                  if (a.size() < 2 || a.size() > 4) Malformed("usage: equip ITEM [ITEM [ITEM]]");
+                  std::array<int, 3> slots{};
+                  for (std::size_t i = 1; i < a.size(); ++i) {
+                    const int item = ItemId(a[i]);
+                    if (item < 1 || item > 5) Malformed("a slot holds items 1 to 5, not " + a[i]);
+                    if (std::find(slots.begin(), slots.end(), item) != slots.end())
+                      Malformed("item " + a[i] + " is in a slot already");
+                    slots[i - 1] = item;
+                  }
+                  s.game().Prop.m_equips = slots;
+                }};
   t["refuse"] = {"refuse [CAR] N",
                  "the car component refuses the car's next N item fires (-1 every one)",
                  [](Session& s, const Args& a) {
