@@ -479,3 +479,136 @@ TEST_F(Hud, DriverNameIdsNeverRepeatAndThePlayersIsZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// Online opponents are named from the online row: a text shows cleaned, a number picks a
+// name id; a number without a name id, or a car without an entry, shows no name.
+TEST_F(Hud, OnlineNamesComeFromTheOnlineRowAndAreChecked) {
+  data::OnlineRace race;
+  race.opponents.push_back({1, 1, {1, 1, 1, 1}, std::string("Ri\x01va\xffl")});
+  race.opponents.push_back({1, 1, {1, 1, 1, 1}, 2});
+  race.opponents.push_back({1, 1, {1, 1, 1, 1}, 1});
+  race.name_ids = {"0012", "0034"};
+  ASSERT_TRUE(f.game().tables.exl_level_data.RewriteOnlineRow(race));
+  // An index the table would refuse, written behind its back.
+  auto& row = const_cast<data::LevelRow&>(*f.game().tables.exl_level_data.Find(300, 1));
+  row.m_playernames[2] = 7;
+  f.rm().m_netrace = true;
+  Begin(300, 1);
+  auto label = [&](const char* car) -> const host::UiNode& {
+    return static_cast<const host::UiNode&>(*f.Car(car).m_hpbar->Child(2));
+  };
+  EXPECT_EQ(f.Car("AI1").m_name, "Rival");
+  EXPECT_EQ(label("AI1").text, "Rival");
+  EXPECT_TRUE(label("AI1").utf8);
+  EXPECT_EQ(f.Car("AI2").m_nameid, "0034");
+  EXPECT_EQ(label("AI2").symbol, "playername0034");
+  EXPECT_FALSE(label("AI3").visible);
+  EXPECT_TRUE(f.game().log.Contains("online name index 7 has no name id"));
+  if (f.game().carlist.size() > 4) {
+    EXPECT_FALSE(label("AI4").visible);
+    EXPECT_TRUE(f.game().log.Contains("no online name for car 5"));
+  }
+  // Online: no item slots and no transform markers.
+  EXPECT_FALSE(f.Hud("battle_daoju1").visible);
+  EXPECT_FALSE(f.Hud("btn_shapeshift.shapshift_colddown").visible);
+}
+
+TEST_F(Hud, AnEliminationRaceEndsWhenThePlayerIsTheLastCar) {
+  Begin();
+  hud().m_mode = 3;
+  const platform::EntityHandle player = f.Handle("Player");
+  f.game().carlist = {player, f.Handle("AI1")};
+  hud().SetCarNum();
+  EXPECT_TRUE(f.game().ui.IsOpen("battle"));
+  EXPECT_EQ(f.Hud("battle_top_bar.battle_num_cars").symbol, "battle_num_da2");
+  // A paused HUD skips the race-end check.
+  f.game().carlist = {player};
+  hud().PauseRace(race::Battle::Through::HudOnly);
+  hud().SetCarNum();
+  EXPECT_TRUE(f.game().ui.IsOpen("battle"));
+  hud().ResumeRace(race::Battle::Through::HudOnly);
+  hud().SetCarNum();
+  EXPECT_FALSE(f.game().ui.IsOpen("battle"));
+  EXPECT_TRUE(f.game().ui.IsOpen("rank"));
+  EXPECT_TRUE(f.rm().m_winlose.has_value());
+}
+
+TEST_F(Hud, ClosingAChapterOneRaceSendsItsTime) {
+  Begin(1, 2);
+  f.Car("Player").m_racetime = 42.5;
+  hud().Update(0);
+  f.game().ui.Close(f.game().ui.GetPage("battle"));
+  EXPECT_TRUE(hud().m_pause);
+  EXPECT_FALSE(hud().m_isopen);
+  EXPECT_TRUE(f.bridge().record().Contains("lv_1_2_time 42.5"));
+}
+
+TEST_F(Hud, DeveloperKeys) {
+  Begin();
+  platform::Control* panel = hud().m_panel;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->IsVisible());
+  f.host().ui().KeyUp(53);
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_EQ(panel->Parent(), hud().m_object);
+  f.host().ui().KeyUp(53);
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_EQ(panel->Parent(), nullptr);
+  Player().StartRace();
+  f.host().ui().KeyUp(82);
+  EXPECT_EQ(Player().rockets(), 1);
+  f.host().ui().KeyUp(85);
+  EXPECT_EQ(Player().fired(1), 1);  // the rocket counts as no item
+  Player().SetAutopilot(false);
+  f.host().ui().KeyUp(86);
+  EXPECT_TRUE(Player().autopilot());
+  const double hp = f.Car("Player").m_hp;
+  f.host().ui().KeyUp(84);
+  EXPECT_EQ(f.Car("Player").m_hp, hp - 100 > 0 ? hp - 100 : 0);
+  EXPECT_TRUE(f.game().log.Contains("key 84"));
+}
+
+// The developer panel's sliders carry their numbers; its print button makes the page speak.
+TEST(ControlPanel, SlidersAreNumberedAndPrintSpeaksFromThePage) {
+  testing_support::GameFixture f;
+  f.game().ui.OpenWindow("control_panel");
+  for (int n : {1, 8}) {
+    const host::UiNode* slider =
+        f.host().ui().FindByPath("control_panel.slider_panel.slider" + std::to_string(n));
+    ASSERT_NE(slider, nullptr);
+    f.host().ui().Touch(platform::TouchKind::Begin, 1, slider->ScreenPosition().x,
+                        slider->ScreenPosition().y);
+    f.host().ui().Touch(platform::TouchKind::End, 1, slider->ScreenPosition().x,
+                        slider->ScreenPosition().y);
+    EXPECT_TRUE(
+        f.bridge().record().Contains("event SLD_CHANGE from control_panel.slider_panel.slider" +
+                                     std::to_string(n) + " " + std::to_string(n) + " 500"));
+  }
+  const host::UiNode* print = f.host().ui().FindByPath("control_panel.slider_panel.btn_print");
+  f.host().ui().Touch(platform::TouchKind::Begin, 1, print->ScreenPosition().x,
+                      print->ScreenPosition().y);
+  f.host().ui().Touch(platform::TouchKind::End, 1, print->ScreenPosition().x,
+                      print->ScreenPosition().y);
+  EXPECT_TRUE(f.bridge().record().Contains("event UI_PRINT from control_panel 0 0"));
+}
+
+// The level's three star targets, in slot order, with seconds where the target is a time.
+TEST_F(Hud, TheStarTargetsShowTheLevelsFirstThreeSlots) {
+  Begin();
+  const data::LevelRow& row = *f.rm().CurrentRow();
+  int shown = 0;
+  for (int slot = 1; slot <= data::kTargetSlotCount && shown < 3; ++slot) {
+    if (row.Target(slot) == 0) continue;
+    ++shown;
+    const std::string n = std::to_string(shown);
+    const std::string number = f.Hud("battle_targets.battle_target_num_" + n).text;
+    const bool seconds = slot == 4 || slot == 6 || slot == 11 || slot == 17;
+    EXPECT_EQ(!number.empty() && number.back() == 's', seconds) << slot;
+    EXPECT_FALSE(f.Hud("battle_targets.battle_target_" + n).symbol.empty()) << slot;
+  }
+  EXPECT_EQ(shown, 3);
+}
+
+}  // namespace

@@ -60,6 +60,7 @@ void Battle::ResumeRace(Through how) {
 
 platform::Result Battle::EventInit(platform::ControlId) {
   m_panel = game.ui.GetPage("control_panel").Find("slider_panel");
+  game.pages.race.control_panel.NumberSliders();
   if (m_panel != nullptr) m_panel->Show(false);
   return 1;
 }

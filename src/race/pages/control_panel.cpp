@@ -11,10 +11,14 @@ ControlPanel::ControlPanel(Game& g) : Page(g) {
   On("btn_print", &ControlPanel::Event_Print);
 }
 
-platform::Result ControlPanel::EventInit(platform::ControlId) {
+platform::Result ControlPanel::EventActive(const platform::Caller&) {
+  NumberSliders();
+  return 1;
+}
+
+void ControlPanel::NumberSliders() {
   for (int n = 1; n <= kSliders; ++n)
     if (auto* slider = Control<ui::Slider>("slider" + std::to_string(n))) slider->SetID(n);
-  return 1;
 }
 
 int ControlPanel::Event_Print(const platform::ControlEvent&) {

@@ -12,8 +12,11 @@ class ControlPanel : public ui::Page {
   static constexpr int kSliders = 8;
 
   explicit ControlPanel(Game& g);
-  platform::Result EventInit(platform::ControlId id) override;
+  platform::Result EventActive(const platform::Caller& caller) override;
   int Event_Print(const platform::ControlEvent& e);
+  // Gives the sliders their numbers 1..8, which their events carry; the sliders take their
+  // control ids when they load, so this follows the load.
+  void NumberSliders();
 };
 
 }  // namespace race
