@@ -99,6 +99,10 @@ class HeadlessUi final : public platform::UiSystem {
   // For the nodes and the layout loader.
   void Note(std::string line);
   void Problem(std::string text);
+  // Benchmarks measure the logic alone: with recording off, the frequent changes a frame
+  // makes (visibility, symbols, texts) are kept but not written down.
+  void SetRecording(bool on) { recording_ = on; }
+  bool recording() const { return recording_; }
   void Animate(UiNode& node);  // the node has an animation that may run
   // A new node; no id takes a fresh one. Throws UiError for an id already in use.
   UiNode& NewNode(std::string name, std::string kind, std::optional<platform::ControlId> id);
@@ -152,6 +156,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::set<const platform::Behaviour*> bound_objects_;
   platform::ControlId next_id_ = kFirstOwnId;
   UiNode* desktop_ = nullptr;
+  bool recording_ = true;
 
   std::map<int, UiNode*> touch_captures_;  // touch id -> holder
   UiNode* capture_all_ = nullptr;

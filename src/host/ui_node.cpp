@@ -55,7 +55,7 @@ platform::Behaviour* UiNode::GetBehaviour() const {
 void UiNode::Show(bool shown) {
   if (visible == shown) return;
   visible = shown;
-  ui.Note((shown ? "show " : "hide ") + Path());
+  if (ui.recording()) ui.Note((shown ? "show " : "hide ") + Path());
 }
 
 void UiNode::EnableInput(bool enabled) {
@@ -72,15 +72,15 @@ void UiNode::SetTint(const platform::Tint& t) {
 
 void UiNode::SetSymbol(std::string_view key) {
   if (symbol == key) return;
-  symbol = std::string(key);
-  ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
+  symbol.assign(key);
+  if (ui.recording()) ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
 }
 
 void UiNode::SetText(std::string_view t) {
   if (text == t && !utf8) return;
-  text = std::string(t);
+  text.assign(t);
   utf8 = false;
-  ui.Note("text " + Path() + " " + Quoted(text));
+  if (ui.recording()) ui.Note("text " + Path() + " " + Quoted(text));
 }
 
 void UiNode::SetUtf8Text(std::string_view t) {

@@ -68,9 +68,8 @@ void BattleTimers::ShowRoundTime(double time, int lap) {
   }
   if (lap != laps || laps < 1) return;
   // The best of this race's laps only: slots past the lap count belong to no lap.
-  std::array<double, 3> sorted = hud_.m_roundtimesnum;
-  std::sort(sorted.begin(), sorted.begin() + laps);
-  const double best = sorted[0];
+  const auto& times = hud_.m_roundtimesnum;
+  const double best = *std::min_element(times.begin(), times.begin() + std::min(laps, 3));
   if (m_record != nullptr)
     m_record->SetText(best == 0 ? core::kNoTime : core::TimeToString(best).Text());
   if (time != 0 && !hud_.m_pause && hud_.IsShown()) hud_.EndRace("rank");
