@@ -6,9 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
-#include "host/headless_host.hpp"
+#include "game.hpp"
 #include "race/car.hpp"
 #include "race/race_start.hpp"
+#include "runner/hosted_game.hpp"
 
 namespace {
 
@@ -17,8 +18,9 @@ struct HudRace {
       : dir(std::filesystem::temp_directory_path() / "kart-bench-hud"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        host(host::HostOptions{dir}, clock, tables) {
-    Game& g = host.game();
+        hosted(host::HostOptions{dir}, clock, tables) {
+    Game& g = hosted.game();
+    host::HeadlessHost& host = hosted.host();
     g.race_manager.SetMainLevel(6);
     g.race_manager.SetSecondaryLevel(5);  // seven AI cars
     race::StartRaceScene(g);
@@ -37,14 +39,14 @@ struct HudRace {
   std::filesystem::path dir;
   host::HeadlessClock clock;
   data::GameData tables;
-  host::HeadlessHost host;
+  runner::HostedGame hosted;
 };
 
 void BM_HudFrame(benchmark::State& state) {
   HudRace race;
-  race::Battle& hud = race.host.game().pages.race.battle;
+  race::Battle& hud = race.hosted.game().pages.race.battle;
   // The player's race time moves on, so that the time digits change every frame.
-  race::Car* player = race.host.game().race_manager.PlayerCar();
+  race::Car* player = race.hosted.game().race_manager.PlayerCar();
   for (int i = 0; i < 120; ++i)
     hud.Update(1.0 / 60);
   const long long before = bench::g_allocations.load();
@@ -56,7 +58,7 @@ void BM_HudFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
-  state.counters["cars"] = static_cast<double>(race.host.game().carlist.size());
+  state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
   state.counters["open"] = hud.m_isopen ? 1 : 0;
 }
 BENCHMARK(BM_HudFrame);
