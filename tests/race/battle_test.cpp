@@ -458,6 +458,18 @@ TEST(HudMarkers, OneShowsPerCar) {
     const auto& marks = f.game().pages.race.battle.standing.m_carmarks;
     for (std::size_t i = 0; i < race::BattleStanding::kMarkers; ++i)
       EXPECT_EQ(marks[i]->IsVisible(), static_cast<int>(i) < cars) << i;
+    // Markers 7 to 9 are copies of marker 2 inside the bar's left end, behind the others.
+    const platform::Control* left = marks[1]->Parent();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->Name(), "leftpoint");
+    for (std::size_t i = 6; i < race::BattleStanding::kMarkers; ++i) {
+      EXPECT_EQ(marks[i]->Parent(), left);
+      EXPECT_EQ(marks[i]->Name(), "battle_car_mark_1");
+    }
+    for (int child = 0; child < 3; ++child)
+      EXPECT_TRUE(left->Child(child) == marks[6] || left->Child(child) == marks[7] ||
+                  left->Child(child) == marks[8])
+          << child;
   }
 }
 

@@ -106,7 +106,7 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   transform.Setup();
   tutorial.Setup();
   // 11.
-  standing.HideNotices();
+  standing.HideBanner();
   transform.HideNotices();
   // 12.
   timers.ShowRaceTime();
@@ -118,6 +118,7 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   ShowNamed(*this, "nostime", false);
   standing.SetTarget();
   if (platform::Control* coins = Find("gold_num_b")) coins->SetText("0");
+  standing.HideSight();
   // 14.
   rm.m_begin = true;
   // 15. An online race has no item slots and no transform markers.

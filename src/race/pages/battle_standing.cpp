@@ -178,9 +178,11 @@ void BattleStanding::SetCoinIcon() {
     icon->SetSymbol(icons[static_cast<std::size_t>(look)]);
 }
 
-void BattleStanding::HideNotices() {
+void BattleStanding::HideBanner() {
   if (m_fontshow != nullptr) m_fontshow->Show(false);
-  if (m_autosafe != nullptr) m_autosafe->Show(false);
+}
+
+void BattleStanding::HideSight() {
   if (m_sight != nullptr) m_sight->Show(false);
 }
 

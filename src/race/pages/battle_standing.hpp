@@ -38,7 +38,8 @@ class BattleStanding {
   void HandOut();
   void SetTarget();
   void SetCoinIcon();
-  void HideNotices();
+  void HideBanner();
+  void HideSight();
 
   // Frame steps.
   void SpeedDisplay();
