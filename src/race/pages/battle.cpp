@@ -37,6 +37,30 @@ Battle::Battle(Game& g)
   On("smokeeffect", &Battle::Event_ShowItem);
   On("btn_shapeshift", &Battle::Event_ShapeShift);
   On("battle_energy_bar", &Battle::Event_EvergySpeedUp);
+  using ui::ArgType;
+  using Args = ui::OperationArgs;
+  operations.Add("SetItemNum", {}, [this](const Args&) { SetItemNum(); });
+  operations.Add("SetItemBtnIcon", {}, [this](const Args&) { SetItemBtnIcon(); });
+  operations.Add("RandonItem", {ArgType::Int}, [this](const Args& a) { RandonItem(a.Int(0)); });
+  operations.Add("OpenItemShop", {}, [this](const Args&) { OpenItemShop(); });
+  operations.Add("SetGravity", {}, [this](const Args&) { SetGravity(); });
+  operations.Add("Event_Pause", {}, [this](const Args&) { Event_Pause(platform::FromCode{}); });
+  operations.Add("Event_UseExtraItem", {},
+                 [this](const Args&) { Event_UseExtraItem(platform::FromCode{}); });
+  operations.Add("Event_UseItem", {ArgType::Int}, [this](const Args& a) {
+    Event_UseItem(platform::FromCode{a.Int(0), 0});
+  });
+  operations.Add("ShapeShiftStart", {}, [this](const Args&) { ShapeShiftStart(); });
+  operations.Add("ShapeShiftEnd", {}, [this](const Args&) { ShapeShiftEnd(); });
+  operations.Add("SetRoleComic", {ArgType::Text},
+                 [this](const Args& a) { SetRoleComic(a.Text(0)); });
+  operations.Add("SetNosTime", {ArgType::Text, ArgType::Int},
+                 [this](const Args& a) { SetNosTime(a.Text(0), a.Int(1) != 0); });
+  operations.Add("ShowRoundTime", {ArgType::Number, ArgType::Int},
+                 [this](const Args& a) { ShowRoundTime(a.Number(0), a.Int(1)); });
+  operations.Add("SetCarNum", {}, [this](const Args&) { SetCarNum(); });
+  operations.Add("SetFontShow", {ArgType::Int}, [this](const Args& a) { SetFontShow(a.Int(0)); });
+  operations.Add("SightAnim", {}, [this](const Args&) { SightAnim(); });
 }
 
 Car* Battle::PlayerCar() const {
