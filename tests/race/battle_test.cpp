@@ -199,6 +199,7 @@ TEST_F(Hud, SlotsRefuseWhatTheyCannotFire) {
   EXPECT_EQ(hud().Event_UseItem(platform::FromCode{2, 0}), 0);
   EXPECT_TRUE(hud().m_pause);
   EXPECT_TRUE(f.bridge().record().Contains("Pause"));
+  EXPECT_TRUE(f.game().pages.shell.topbar.IsOpen());
 }
 
 TEST_F(Hud, TheItemDrawHoldsItsItemAndShowsItWhenTheSmokeSays) {

@@ -285,20 +285,9 @@ void Battle::EndRace(std::string_view next_page) {
 }
 
 void Battle::OpenTopBarOn(std::string_view first_page) {
-  // The top bar hosts the shop pages; a race without it keeps running paused.
-  try {
-    game.ui.OpenWindow("topbar");
-    game.log.Print("top bar opens on ", first_page);
-  } catch (const platform::UiError& e) {
-    game.log.Print("no top bar: ", e.what());
-  }
-}
-
-bool Battle::SpendGold(int gold) {
-  int& own = game.playerdata.m_gold;
-  if (gold < 0 || own < gold) return false;
-  own -= gold;
-  return true;
+  ui::Topbar& topbar = game.pages.shell.topbar;
+  topbar.m_openpagename = std::string(first_page);
+  topbar.Open();
 }
 
 }  // namespace race

@@ -87,8 +87,8 @@ class Battle : public ui::Page, public BattleRace {
   bool IsShown() const;
   // The race is over for the HUD: the race end, the HUD closed, the next page opened.
   void EndRace(std::string_view next_page);
+  // Pauses nothing itself: the top bar opens over the race on its first page.
   void OpenTopBarOn(std::string_view first_page);
-  bool SpendGold(int gold);
 
   platform::EntityHandle m_player;
   bool m_isopen = false;

@@ -111,7 +111,7 @@ int BattleTransform::ShapeShift() {
   const bool online = game_.race_manager.m_netrace;
   if (hud_.m_shapeshiftcdtime < m_shapeshiftcd && !tutorial.Active()) {
     if (online) return 0;
-    if (hud_.SpendGold(kSkipGold)) {
+    if (game_.pages.shop.shop.SpendGold(kSkipGold)) {
       hud_.m_shapeshiftcdtime = m_shapeshiftcd - kSkipLeft;
       game_.bridge.Save();
     } else {
