@@ -49,6 +49,7 @@ class Game final : public platform::GameExports {
   int GameInit() override;
   // Events the shell reports.
   void OnConsole(std::string_view command, double number) override;
+  void IsNetwork(bool online) override { pages.shop.daily_gift.IsNetwork(online); }
 
   // The channel the UI system reports, and its feature switches.
   std::string ChannelName() const { return ui.ChannelName(); }

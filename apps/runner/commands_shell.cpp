@@ -36,8 +36,8 @@ namespace {
 void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
-        "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames "
-        "...");
+        "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
+        "signin|isnetwork ...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -79,10 +79,24 @@ void Shell(Session& s, const Args& a) {
     const long long n = ParseInt(a[2], "the count of offers");
     if (n < 0 || n > 1000) Malformed("the count of offers must be 0 to 1000, not " + a[2]);
     s.host().bridge().more_game_count = static_cast<int>(n);
+  } else if (what == "signin") {
+    // shell signin online|offline|never [after SECONDS]: the answer to the next sign-in request.
+    const bool timed = a.size() == 5 && a[3] == "after";
+    if ((a.size() != 3 && !timed) || (a[2] != "online" && a[2] != "offline" && a[2] != "never"))
+      Malformed("usage: shell signin online|offline|never [after SECONDS]");
+    const double after = timed ? ParseNumber(a[4], "the seconds") : 0;
+    if (after < 0) Malformed("the seconds of a sign-in answer are not negative");
+    std::optional<bool> online;
+    if (a[2] != "never") online = a[2] == "online";
+    s.host().bridge().ScriptSignIn(online, after);
+  } else if (what == "isnetwork") {
+    if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
+      Malformed("usage: shell isnetwork true|false");
+    s.host().bridge().AnswerIsNetwork(a[2] == "true");
   } else {
     Unknown("shell call", what,
             {"channel-number", "console", "luck", "moregames", "phone", "promotion",
-             "promotion-ready", "zvctrl"});
+             "promotion-ready", "signin", "isnetwork", "zvctrl"});
   }
 }
 
@@ -98,9 +112,11 @@ void RegisterShellCommands(CommandTable& t) {
                   StartApp(s);
                 }};
   t["shell"] = {
-      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames ...",
+      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
+      "isnetwork ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
-      "answers, whether a promotion or the lucky draw is on offer, or its more-games offers",
+      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, or "
+      "its answers to the sign-in request",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

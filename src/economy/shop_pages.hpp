@@ -3,6 +3,7 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/daily_gift.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 
@@ -21,6 +22,7 @@ class ShopPages {
 
   Shop shop;
   ShopGiftInfo shop_gift_info;
+  DailyGift daily_gift;
 };
 
 }  // namespace economy

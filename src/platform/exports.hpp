@@ -47,6 +47,8 @@ class GameExports {
                          int finger) = 0;
   // An event the shell reports (gold, crystal, Video, OnModifyName, OnPhoneNum) with a number.
   virtual void OnConsole(std::string_view command, double number) = 0;
+  // The shell's answer to the sign-in request: whether the device is online.
+  virtual void IsNetwork(bool online) = 0;
 };
 
 }  // namespace platform

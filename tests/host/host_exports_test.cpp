@@ -44,6 +44,9 @@ class StandInGame final : public platform::GameExports {
   void SetSoundEnable(bool) override {}
   void SetZvCtrl(std::optional<std::string_view>, int, int, int, int) override {}
   void OnConsole(std::string_view, double) override {}
+  void IsNetwork(bool online) override {
+    calls.push_back(std::string("isnetwork ") + (online ? "true" : "false"));
+  }
 
   testing_support::RecordingPage probe;
   std::vector<std::string> calls;

@@ -8,7 +8,13 @@
 namespace ui {
 
 ShellPages::ShellPages(Game& game)
-    : pop_get(game), topbar(game), nextpage(game), select_page(game), mainbox(game), game_(game) {}
+    : pop_get(game),
+      topbar(game),
+      nextpage(game),
+      select_page(game),
+      mainbox(game),
+      main_page(game),
+      game_(game) {}
 
 void ShellPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("pop_get", pop_get);
