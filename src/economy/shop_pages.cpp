@@ -4,12 +4,14 @@
 
 namespace economy {
 
-ShopPages::ShopPages(Game& game) : shop(game), shop_gift_info(game), daily_gift(game) {}
+ShopPages::ShopPages(Game& game)
+    : shop(game), shop_gift_info(game), daily_gift(game), reward(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
   registry.AddObject("shop_gift_info", shop_gift_info);
   registry.AddObject("daily_gift", daily_gift);
+  registry.AddObject("reward", reward);
 }
 
 }  // namespace economy

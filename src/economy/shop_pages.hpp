@@ -4,6 +4,7 @@
 // layouts in one place.
 
 #include "economy/daily_gift.hpp"
+#include "economy/reward.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 
@@ -23,6 +24,7 @@ class ShopPages {
   Shop shop;
   ShopGiftInfo shop_gift_info;
   DailyGift daily_gift;
+  Reward reward;
 };
 
 }  // namespace economy
