@@ -300,18 +300,18 @@ TEST_F(UiSystem, TheChannelComesFromTheShellAndTextsAreRecorded) {
 
 TEST_F(UiSystem, HostedPagesKeepTheirBehaviourOnTheirFirstChild) {
   ui().AddLayoutDir(std::filesystem::path(KART_SOURCE_DIR) / "tests" / "ui" / "layouts");
-  RecordingPage reward;
-  reward.Listen("btn_buy");
-  game().behaviours.AddObject("reward", reward);
-  platform::Control& page = ui().OpenWindow("reward");
-  EXPECT_EQ(page.GetBehaviour(), &reward);
-  EXPECT_EQ(page.Child(0)->GetBehaviour(), &reward);
-  EXPECT_EQ(reward.m_object, page.Child(0));
-  Tap("reward.btn_buy");
-  EXPECT_EQ(reward.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
+  RecordingPage hosted;
+  hosted.Listen("btn_buy");
+  game().behaviours.AddObject("hosted_probe", hosted);
+  platform::Control& page = ui().OpenWindow("hosted_probe");
+  EXPECT_EQ(page.GetBehaviour(), &hosted);
+  EXPECT_EQ(page.Child(0)->GetBehaviour(), &hosted);
+  EXPECT_EQ(hosted.m_object, page.Child(0));
+  Tap("hosted_probe.btn_buy");
+  EXPECT_EQ(hosted.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
   // Closing its object closes the page it belongs to.
-  ui().Close(*reward.m_object);
-  EXPECT_FALSE(ui().IsOpen("reward"));
+  ui().Close(*hosted.m_object);
+  EXPECT_FALSE(ui().IsOpen("hosted_probe"));
   // Its first child may not name another behaviour, and it needs one.
   Layout("main_page", R"({"behaviour": "shop", "behaviour_on_first_child": true,
     "children": [{"name": "root", "behaviour": "button"}]})");
