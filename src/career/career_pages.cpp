@@ -4,10 +4,12 @@
 
 namespace career {
 
-CareerPages::CareerPages(Game& game) : story(game) {}
+CareerPages::CareerPages(Game& game) : story(game), map(game), star_unlock(game) {}
 
 void CareerPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("story_page", story);
+  registry.AddObject("map_page", map);
+  registry.AddObject("star_unlock", star_unlock);
 }
 
 }  // namespace career

@@ -3,6 +3,8 @@
 // cups, daily challenge, story, online and festival races), owned together and
 // bound to their layouts in one place.
 
+#include "career/map_page.hpp"
+#include "career/star_unlock.hpp"
 #include "career/story.hpp"
 
 class Game;
@@ -19,6 +21,8 @@ class CareerPages {
   void Register(platform::BehaviourRegistry& registry);
 
   Story story;
+  MapPage map;
+  StarUnlock star_unlock;
 };
 
 }  // namespace career

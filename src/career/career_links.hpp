@@ -1,0 +1,22 @@
+#pragma once
+// The calls career pages make into pages of other areas that are still thin here:
+// hosting a page in the top bar, its background, and paying crystals through the shop.
+// Each is the one place to point at the real page once it offers the operation.
+
+#include <string_view>
+
+class Game;
+namespace platform {
+class Control;
+}
+
+namespace career {
+
+// The top bar hosts the page of that name in place of `from`, the page asking.
+void ShowOnTopbar(Game& game, platform::Control* from, std::string_view page);
+// The top bar's plain background behind the hosted page (true) or the showcase (false).
+void ShowTopbarBackground(Game& game, bool plain);
+// Pays crystals; false and nothing paid when the player holds too few.
+bool SpendCrystal(Game& game, int amount);
+
+}  // namespace career
