@@ -1,6 +1,7 @@
 #pragma once
 // The calls career pages make into pages of other areas that are still thin here:
-// hosting a page in the top bar, its background, and paying crystals through the shop.
+// hosting a page in the top bar, its background, paying crystals through the shop, the
+// tip dialog and the prize pop-up.
 // Each is the one place to point at the real page once it offers the operation.
 
 #include <string_view>
@@ -18,5 +19,10 @@ void ShowOnTopbar(Game& game, platform::Control* from, std::string_view page);
 void ShowTopbarBackground(Game& game, bool plain);
 // Pays crystals; false and nothing paid when the player holds too few.
 bool SpendCrystal(Game& game, int amount);
+// The tip dialog "help_page" with one tip.
+void ShowTip(Game& game, int tip);
+// The prize pop-up "lucky_shop_item" on a sequence of the maps' prize table; a
+// preview only shows it, otherwise the prizes are paid and the game saves.
+void ShowMapPrizes(Game& game, int sequence, bool preview);
 
 }  // namespace career

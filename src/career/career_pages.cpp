@@ -4,12 +4,16 @@
 
 namespace career {
 
-CareerPages::CareerPages(Game& game) : story(game), map(game), star_unlock(game) {}
+CareerPages::CareerPages(Game& game)
+    : story(game), map(game), star_unlock(game), map_lv(game), cup_giftcar(game), league(game) {}
 
 void CareerPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("story_page", story);
   registry.AddObject("map_page", map);
   registry.AddObject("star_unlock", star_unlock);
+  registry.AddObject("maplv_page", map_lv);
+  registry.AddObject("cup_giftcar", cup_giftcar);
+  registry.AddObject("league", league);
 }
 
 }  // namespace career

@@ -3,7 +3,10 @@
 // cups, daily challenge, story, online and festival races), owned together and
 // bound to their layouts in one place.
 
+#include "career/cup_giftcar.hpp"
+#include "career/league.hpp"
 #include "career/map_page.hpp"
+#include "career/maplv_page.hpp"
 #include "career/star_unlock.hpp"
 #include "career/story.hpp"
 
@@ -23,6 +26,9 @@ class CareerPages {
   Story story;
   MapPage map;
   StarUnlock star_unlock;
+  MapLvPage map_lv;
+  CupGiftcar cup_giftcar;
+  League league;
 };
 
 }  // namespace career

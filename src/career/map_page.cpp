@@ -3,7 +3,7 @@
 #include <string>
 
 #include "career/career_links.hpp"
-#include "core/format.hpp"
+#include "career/control_fill.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
@@ -18,24 +18,12 @@ constexpr int kMapButton = 0;  // level_order: the next map button
 constexpr int kCupButton = 1;  // level_order: the next cup button
 constexpr int kCupIcons = 3;
 
-void Show(platform::Control& button, std::string_view name, bool visible) {
-  if (platform::Control* c = button.Find(name)) c->Show(visible);
-}
-
-void Text(platform::Control& button, std::string_view name, int value) {
-  if (platform::Control* c = button.Find(name)) c->SetText(core::NumberText(value));
-}
-
-void Symbol(platform::Control& button, std::string_view name, const std::string& symbol) {
-  if (platform::Control* c = button.Find(name)) c->SetSymbol(symbol);
-}
-
 ui::Listbutton* ListButton(platform::Control& button, std::string_view name) {
-  return platform::BehaviourAs<ui::Listbutton>(button.Find(name));
+  return BehaviourNamed<ui::Listbutton>(button, name);
 }
 
 void SetButtonId(platform::Control& button, std::string_view name, int id) {
-  if (auto* b = platform::BehaviourAs<ui::Button>(button.Find(name))) b->SetID(id);
+  if (auto* b = BehaviourNamed<ui::Button>(button, name)) b->SetID(id);
 }
 
 }  // namespace
@@ -79,8 +67,8 @@ void MapPage::Build() {
         lb->SetSymbol(info.level_icon[n - 1][0], info.level_icon[n - 1][1]);
       lb->SetListBox(list);
     }
-    Symbol(button, "title_map_btn", "map_" + std::to_string(n));
-    Symbol(button, "explain_map_btn", "map_name_" + std::to_string(n));
+    SymbolNamed(button, "title_map_btn", "map_" + std::to_string(n));
+    SymbolNamed(button, "explain_map_btn", "map_name_" + std::to_string(n));
     SetButtonId(button, "btn_lock_normal", n);
     m_map_buttons.push_back(&button);
   }
@@ -90,7 +78,7 @@ void MapPage::Build() {
       lb->SetID(data::kFirstCupMain - 1 + n);
       lb->SetListBox(list);
     }
-    Symbol(button, "cupname_map_btn", "map_cup_" + std::to_string(n));
+    SymbolNamed(button, "cupname_map_btn", "map_cup_" + std::to_string(n));
     SetButtonId(button, "btn_lock_cup", data::kFirstCupMain - 1 + n);
     m_cup_buttons.push_back(&button);
   }
@@ -105,11 +93,11 @@ void MapPage::Build() {
     if (kind == kMapButton && next_map < m_map_buttons.size()) {
       m_map_prices[next_map] = price;
       button = m_map_buttons[next_map++];
-      Text(*button, "lock_cry_n", price);
+      NumberNamed(*button, "lock_cry_n", price);
     } else if (kind == kCupButton && next_cup < m_cup_buttons.size()) {
       m_cup_prices[next_cup] = price;
       button = m_cup_buttons[next_cup++];
-      Text(*button, "lock_cry_c", price);
+      NumberNamed(*button, "lock_cry_c", price);
     }
     if (button == nullptr) continue;
     list->AddChild(*button);
@@ -136,15 +124,15 @@ void MapPage::EvaluateMap(int map) {
   const bool locked = Locked(unlock, entry);
   if (auto* lb = ListButton(button, "btn_map_1")) lb->Enable_Tex(!locked);
   for (const char* name : {"now_star", "star/", "all_star"})
-    Show(button, name, !locked);
+    ShowNamed(button, name, !locked);
   for (const char* name : {"need_normal", "need_star_num_normal", "win_star_normal"})
-    Show(button, name, locked);
-  Show(button, "btn_lock_normal", locked);
+    ShowNamed(button, name, locked);
+  ShowNamed(button, "btn_lock_normal", locked);
   if (locked) {
-    Text(button, "need_star_num_normal", unlock);
+    NumberNamed(button, "need_star_num_normal", unlock);
   } else {
-    Text(button, "now_star", game.GameLevel.GetLevelStars(map));
-    Text(button, "all_star", game.GameLevel.GetLevelAllStar(map).first);
+    NumberNamed(button, "now_star", game.GameLevel.GetLevelStars(map));
+    NumberNamed(button, "all_star", game.GameLevel.GetLevelAllStar(map).first);
   }
   const auto& cups = game.tables.exl_level_data_info.level_cup;
   const std::vector<int> none;
@@ -152,10 +140,10 @@ void MapPage::EvaluateMap(int map) {
   for (int j = 1; j <= kCupIcons; ++j) {
     const std::string name = "map_cup_icon" + std::to_string(j);
     const bool has_cup = j <= static_cast<int>(map_cups.size());
-    Show(button, name, has_cup);
+    ShowNamed(button, name, has_cup);
     if (!has_cup) continue;
     const bool gold = !locked && game.GameLevel.LevelClear(map_cups[j - 1]);
-    Symbol(button, name, gold ? "map_bei_jin" : "map_bei_hui");
+    SymbolNamed(button, name, gold ? "map_bei_jin" : "map_bei_hui");
   }
 }
 
@@ -167,8 +155,8 @@ void MapPage::EvaluateCup(int cup) {
   const bool locked = Locked(unlock, entry);
   if (auto* lb = ListButton(button, "btn_map_c")) lb->Enable_Tex(!locked);
   for (const char* name : {"need_cup", "need_star_num_cup", "win_star_cup", "btn_lock_cup"})
-    Show(button, name, locked);
-  if (locked) Text(button, "need_star_num_cup", unlock);
+    ShowNamed(button, name, locked);
+  if (locked) NumberNamed(button, "need_star_num_cup", unlock);
 }
 
 void MapPage::EnableAll() {
