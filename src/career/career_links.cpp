@@ -19,15 +19,33 @@ void ShowTopbarBackground(Game& game, bool plain) {
   game.log.Print(std::string("career: top bar background ") + (plain ? "plain" : "showcase"));
 }
 
-bool SpendCrystal(Game& game, int amount) {
-  int& crystals = game.playerdata.m_crystal;
+namespace {
+
+bool Spend(Game& game, int& balance, int amount, const char* what) {
   if (amount < 0) return false;
-  if (amount > 0 && amount > crystals) {
-    game.log.Print("career: too few crystals, the shop's crystal tab is asked for");
+  if (amount > 0 && amount > balance) {
+    game.log.Print(std::string("career: too few ") + what + ", the shop's tab is asked for");
     return false;
   }
-  crystals -= amount;
+  balance -= amount;
   return true;
+}
+
+}  // namespace
+
+bool SpendCrystal(Game& game, int amount) {
+  return Spend(game, game.playerdata.m_crystal, amount, "crystals");
+}
+
+bool SpendGold(Game& game, int amount) {
+  return Spend(game, game.playerdata.m_gold, amount, "gold");
+}
+
+void OfferGifts(Game& game, const std::vector<int>& indexes) {
+  std::string text = "career: gift offer";
+  for (int i : indexes)
+    text += " " + std::to_string(i);
+  game.log.Print(text);
 }
 
 void ShowTip(Game& game, int tip) {

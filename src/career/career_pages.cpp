@@ -5,7 +5,13 @@
 namespace career {
 
 CareerPages::CareerPages(Game& game)
-    : story(game), map(game), star_unlock(game), map_lv(game), cup_giftcar(game), league(game) {}
+    : story(game),
+      map(game),
+      star_unlock(game),
+      map_lv(game),
+      cup_giftcar(game),
+      league(game),
+      map_lv_info(game) {}
 
 void CareerPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("story_page", story);
@@ -14,6 +20,7 @@ void CareerPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("maplv_page", map_lv);
   registry.AddObject("cup_giftcar", cup_giftcar);
   registry.AddObject("league", league);
+  registry.AddObject("map_lv_info", map_lv_info);
 }
 
 }  // namespace career

@@ -5,6 +5,7 @@
 
 #include "career/cup_giftcar.hpp"
 #include "career/league.hpp"
+#include "career/map_lv_info.hpp"
 #include "career/map_page.hpp"
 #include "career/maplv_page.hpp"
 #include "career/star_unlock.hpp"
@@ -29,6 +30,7 @@ class CareerPages {
   MapLvPage map_lv;
   CupGiftcar cup_giftcar;
   League league;
+  MapLvInfo map_lv_info;
 };
 
 }  // namespace career
