@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/career_links.hpp"
 #include "career/control_fill.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
@@ -48,7 +47,7 @@ platform::Result MapLvInfo::EventActive(const platform::Caller&) {
     stars[i - 1] = Find(Indexed("win_star_lv_", i));
   }
   race::SetTargetSymbol(game, names, numbers, &stars);
-  ShowTopbarBackground(game, true);
+  game.pages.shell.topbar.ShowBG(true);
   if (const data::LevelRow* row = game.race_manager.CurrentRow())
     if (platform::Control* tex = Find("mapinfo_tex"))
       tex->SetSymbol("mapinfo_0" + std::to_string(row->m_city));
@@ -126,13 +125,13 @@ void MapLvInfo::OfferGiftList() {
   state::GiftList* list = game.ZvCtrl.List(kLevelInfoGiftList);
   if (list == nullptr || list->Mode() == 0) return;
   if (list->Mode() == 1 && game.race_manager.m_main_level == 1) {
-    OfferGifts(game, state::GetZVGiftsList(list).indexes);
+    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(list).indexes);
     return;
   }
   std::vector<int> every;
   for (int i = 1; i <= static_cast<int>(game.ShopRow().gifts.size()); ++i)
     every.push_back(i);
-  OfferGifts(game, every);
+  game.pages.shop.shop.ShopGiftInfo(every);
 }
 
 platform::Result MapLvInfo::EventKeyUp(int key) {
@@ -145,9 +144,9 @@ int MapLvInfo::Event_Cancel(const platform::ControlEvent&) {
   if (m_starting) return 1;
   const int main = game.race_manager.m_main_level;
   if (main < data::kFirstCupMain)
-    ShowOnTopbar(game, m_object, "map_lv");
+    game.pages.shell.topbar.ShowPage("map_lv");
   else if (main >= data::kDailyMain)
-    ShowOnTopbar(game, m_object, "daily_battle");
+    game.pages.shell.topbar.ShowPage("daily_battle");
   game.musiclist.CloseSound();
   return 1;
 }
@@ -194,8 +193,8 @@ int MapLvInfo::Event_BuyItem(const platform::ControlEvent& e) {
   const auto at = static_cast<std::size_t>(e.p0 - 1);
   const int item = m_items[at];
   if (item < 1 || item > static_cast<int>(kItemImages.size())) return 0;
-  const bool paid =
-      m_price_kinds[at] == kGold ? SpendGold(game, m_prices[at]) : SpendCrystal(game, m_prices[at]);
+  const bool paid = m_price_kinds[at] == kGold ? game.pages.shop.shop.SpendGold(m_prices[at])
+                                               : game.pages.shop.shop.SpendCrystal(m_prices[at]);
   if (!paid) return 0;
   ++game.Prop.Count(item);
   const bool slot_free = std::find(game.Prop.m_equips.begin(), game.Prop.m_equips.end(), 0) !=

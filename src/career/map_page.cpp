@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/career_links.hpp"
 #include "career/control_fill.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
@@ -41,7 +40,7 @@ platform::Result MapPage::EventActive(const platform::Caller&) {
   if (!m_built) Build();
   EvaluateLocks();
   if (auto* list = Control<ui::Listboxv>("list_btn_map")) list->CalcLayout();
-  ShowTopbarBackground(game, true);
+  game.pages.shell.topbar.ShowBG(true);
   if (m_object != nullptr) m_object->PlayAnimation("map_ru", false);
   game.bridge.EventNotice("ui_click_map");
   if (game.playerdata.m_vipexp == 0)
@@ -177,7 +176,7 @@ platform::Result MapPage::EventKeyUp(int key) {
 }
 
 int MapPage::Event_Back(const platform::ControlEvent&) {
-  ShowOnTopbar(game, m_object, "main_page");
+  game.pages.shell.topbar.ShowPage("main_page");
   game.musiclist.CloseSound();
   game.bridge.SystemRequest(platform::system_request_type::SE_HIDE_BANNER);
   return 1;
@@ -186,7 +185,7 @@ int MapPage::Event_Back(const platform::ControlEvent&) {
 int MapPage::Event_Map_lv(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
   game.race_manager.m_league = false;
-  ShowOnTopbar(game, m_object, "map_lv");
+  game.pages.shell.topbar.ShowPage("map_lv");
   game.musiclist.BtnSound();
   return 1;
 }
@@ -194,14 +193,14 @@ int MapPage::Event_Map_lv(const platform::ControlEvent& e) {
 int MapPage::Event_Map_Cup(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
   game.race_manager.m_league = true;
-  ShowOnTopbar(game, m_object, "map_lv_top");
+  game.pages.shell.topbar.ShowPage("map_lv_top");
   game.musiclist.BtnSound();
   return 1;
 }
 
 void MapPage::BuyOpen(std::vector<int>& locks, int index, int price) {
   if (index < 0 || index >= static_cast<int>(locks.size())) return;
-  if (!SpendCrystal(game, price)) return;
+  if (!game.pages.shop.shop.SpendCrystal(price)) return;
   locks[index] = 0;
   EvaluateLocks();
   game.bridge.Save();

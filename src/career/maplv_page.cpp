@@ -132,7 +132,7 @@ platform::Result MapLvPage::EventActive(const platform::Caller&) {
   m_map_max_stars = 3 * n;
   FillGift();
   if (auto* list = Control<ui::Listboxv>("list_btns_map_lv")) list->CalcLayout();
-  ShowTopbarBackground(game, true);
+  game.pages.shell.topbar.ShowBG(true);
   if (m_object != nullptr) m_object->PlayAnimation("maplv_rujing", false);
   game.bridge.EventNoticeEx("ui_click_level", "level_" + std::to_string(m_map));
   return 1;
@@ -211,14 +211,14 @@ platform::Result MapLvPage::EventKeyUp(int key) {
 }
 
 int MapLvPage::Event_Back(const platform::ControlEvent&) {
-  ShowOnTopbar(game, m_object, "map");
+  game.pages.shell.topbar.ShowPage("map");
   game.musiclist.CloseSound();
   return 1;
 }
 
 int MapLvPage::Event_Map_lv_Info(const platform::ControlEvent& e) {
   game.race_manager.SetSecondaryLevel(e.p0);
-  ShowOnTopbar(game, m_object, "map_lv_info");
+  game.pages.shell.topbar.ShowPage("map_lv_info");
   game.musiclist.BtnSound();
   return 1;
 }
@@ -227,7 +227,7 @@ int MapLvPage::Event_Map_Cup(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
   game.race_manager.m_league = true;
   game.pages.career.league.m_backlevel = m_map;
-  ShowOnTopbar(game, m_object, "map_lv_top");
+  game.pages.shell.topbar.ShowPage("map_lv_top");
   game.musiclist.BtnSound();
   return 1;
 }
