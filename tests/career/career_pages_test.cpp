@@ -66,6 +66,13 @@ TEST(WorldMap, ButtonsAreBuiltOnceAndReusedOnEveryVisit) {
   EXPECT_NE(twice.err.find("it has 6 children"), std::string::npos) << twice.err;
 }
 
+TEST(StarGate, ShowsTheStarsAskedForAndBothButtonsClose) {
+  for (const char* button : {"btn_close_su", "btn_enter_su"})
+    ExpectPasses(std::string("call star_unlock.SetPageStar 12\nopen star_unlock dialog\n"
+                             "expect control star_unlock.need_star text 12\ntap star_unlock.") +
+                 button + "\nexpect page star_unlock closed\n");
+}
+
 TEST(LevelList, RowsLevelsAndTheCupFollowTheMap) {
   struct Case {
     int map;
