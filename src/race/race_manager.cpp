@@ -97,6 +97,7 @@ void RaceManager::CupRoundWon() {
   }
   const int round = rounds[entry] + 1;
   rounds[entry] = round;
+  game_.pages.career.league.RoundWon(cup);
   if (round == 4) {
     state::TaskEntry& task = game_.Task.Entry(kCupTask);
     if (const data::RewardRow* row = game_.tables.exl_task_data.Row(kCupTask);
