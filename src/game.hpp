@@ -110,6 +110,8 @@ class Game final : public platform::GameExports {
   state::ZvCtrl ZvCtrl;
   bool deblocking = false;
   std::optional<std::string> VideoType;
+  // A rewarded video is ready to be shown from the hub.
+  bool VEDIOAD = false;
   // Set once the title page has had the shop cache its pages, at its first opening.
   bool opengame = false;
   // The car and the racer the car shop and the racer shop show first.

@@ -22,6 +22,7 @@ void ShellPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("nextpage", nextpage);
   registry.AddObject("select_page", select_page);
   registry.AddObject("mainbox", mainbox);
+  registry.AddObject("main_page", main_page);
   // Each logo page has its own instance, with the Properties of its layout.
   registry.AddMaker("logo", [&game = game_] { return std::make_unique<Logo>(game); });
 }
