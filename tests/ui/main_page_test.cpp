@@ -90,4 +90,31 @@ TEST_F(MainPage, TheSignInAndRewardBadgesFollowTheirState) {
   }
 }
 
+TEST_F(MainPage, TheVideoButtonShowsOnceReadyAndItsEndCreditsOneTransformItemOnce) {
+  bridge().SetShellChannel("android_zevo");
+  game().pages.shell.main_page.EnableVedio();  // before the hub was shown: only the flag
+  EXPECT_TRUE(game().VEDIOAD);
+  game().VEDIOAD = false;
+  OpenTopbar();
+  EXPECT_FALSE(Shows("main_page.btn_vedio_mp"));
+  game().pages.shell.main_page.EnableVedio();
+  ASSERT_TRUE(Shows("main_page.btn_vedio_mp"));
+  game().VideoType = "freeCrystal";
+  Mark();
+  Tap("main_page.btn_vedio_mp");
+  EXPECT_EQ(Calls("SystemRequest"), std::vector<std::string>{"SystemRequest 24"});
+  EXPECT_FALSE(game().VEDIOAD);
+  EXPECT_FALSE(game().VideoType.has_value());
+  EXPECT_EQ(game().playerdata.m_vedioad, 1);
+  const int before = game().Prop.Count(6);
+  game().pages.shell.main_page.VedioEnd();
+  game().pages.shell.main_page.VedioEnd();  // answered already: ignored
+  EXPECT_EQ(game().Prop.Count(6), before + 1);
+  // With the hub closed a video result shows and pays nothing.
+  Tap("main_page.btn_vedio_mp");
+  topbar().Close();
+  game().pages.shell.main_page.VedioEnd();
+  EXPECT_EQ(game().Prop.Count(6), before + 1);
+}
+
 }  // namespace

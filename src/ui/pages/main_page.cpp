@@ -22,6 +22,8 @@ constexpr int kInterEvery = 10;
 constexpr int kTipCarShop = 0;
 constexpr int kTipRoleShop = 3;
 constexpr int kTipChallenge = 14;
+constexpr int kTransformItem = 6;
+constexpr const char* kVideoButton = "btn_vedio_mp";
 constexpr const char* kHands[] = {"main_page_tutorial_hand_1", "main_page_tutorial_hand_2"};
 
 }  // namespace
@@ -42,6 +44,11 @@ MainPage::MainPage(Game& g) : Page(g) {
   On("btn_startgame", &MainPage::Event_GameStart);
   operations.Add("Event_GameStart", {},
                  [this](const OperationArgs&) { Event_GameStart(platform::FromCode{}); });
+  On("btn_vedio_mp", &MainPage::Event_Vedio);
+  operations.Add("EnableVedio", {}, [this](const OperationArgs&) { EnableVedio(); });
+  operations.Add("VedioEnd", {}, [this](const OperationArgs&) { VedioEnd(); });
+  operations.Add("VedioLoad", {}, [this](const OperationArgs&) { VedioLoad(); });
+  operations.Add("IsVedio", {}, [this](const OperationArgs&) { IsVedio(); });
   operations.Add("SetHint", {}, [this](const OperationArgs&) { SetHint(); });
 }
 
@@ -127,14 +134,14 @@ void MainPage::ShowAds() {
     }
     game.bridge.SystemRequest(rq::SE_SHOW_INTER);
   }
-  auto* video = Control<Button>("btn_vedio_mp");
+  auto* video = Control<Button>(kVideoButton);
   if (game.CtrlByChannel(ChannelSwitch::ctrl_ad)) {
     if (video != nullptr) video->EnableButton(true);
   } else {
     m_isopen = true;
     if (video != nullptr) {
       video->EnableButton(game.VEDIOAD);
-      if (platform::Control* c = Find("btn_vedio_mp")) c->Show(game.VEDIOAD);
+      if (platform::Control* c = Find(kVideoButton)) c->Show(game.VEDIOAD);
     }
   }
   game.bridge.SystemRequest(vis::kTitleOrHubShown);
@@ -319,6 +326,51 @@ int MainPage::Event_Back(const platform::ControlEvent&) {
   game.pages.shell.topbar.Close();
   OpenWindow("mainbox");
   return 1;
+}
+
+int MainPage::Event_Vedio(const platform::ControlEvent&) {
+  if (game.CtrlByChannel(ChannelSwitch::ctrl_ad)) {
+    game.VideoType = "freeCrystal";
+    OpenDialog("pop_main");
+    return 1;
+  }
+  // This video pays through VedioEnd, never as a stale free-reward one.
+  game.VideoType.reset();
+  game.VEDIOAD = false;
+  if (auto* video = Control<Button>(kVideoButton)) video->EnableButton(false);
+  game.bridge.SystemRequest(rq::SE_VEDIO);
+  game.musiclist.BtnSound();
+  ++game.playerdata.m_vedioad;
+  m_video_pending = true;
+  game.bridge.Save();
+  return 1;
+}
+
+void MainPage::EnableVedio() {
+  game.VEDIOAD = true;
+  // Before the hub was first shown there is no button yet: its activation shows it.
+  if (!m_init) return;
+  if (auto* video = Control<Button>(kVideoButton)) video->EnableButton(true);
+  if (platform::Control* c = Find(kVideoButton)) c->Show(true);
+}
+
+void MainPage::VedioEnd() {
+  if (!m_isopen) return;
+  if (!m_video_pending) {
+    game.log.Print("VedioEnd without a video from the hub's button: ignored");
+    return;
+  }
+  m_video_pending = false;
+  ++game.Prop.Count(kTransformItem);
+  game.bridge.Save();
+  OpenDialog("item_get_net");
+  game.log.Print("item_get_net SetPage item 1 ", std::to_string(kTransformItem));
+}
+
+void MainPage::VedioLoad() {
+  if (!game.CtrlByChannel(ChannelSwitch::ctrl_vedio)) return;
+  if (auto* video = Control<Button>(kVideoButton)) video->EnableButton(false);
+  game.bridge.SystemRequest(rq::SE_VEDIO_LOAD);
 }
 
 int MainPage::Event_GameStart(const platform::ControlEvent&) {

@@ -35,6 +35,13 @@ class MainPage : public Page {
   int Event_Sign(const platform::ControlEvent& e);
   int Event_Challenge(const platform::ControlEvent& e);
   int Event_Back(const platform::ControlEvent& e);
+  int Event_Vedio(const platform::ControlEvent& e);
+  // The shell's video entry points: a video is ready, the hub's video was watched, prepare
+  // the next one, and one that does nothing.
+  void EnableVedio();
+  void VedioEnd();
+  void VedioLoad();
+  void IsVedio() {}
   // Starts the race of the level set in the race manager; works with the hub closed.
   int Event_GameStart(const platform::ControlEvent& e);
 
@@ -43,6 +50,8 @@ class MainPage : public Page {
   bool m_isopen = false;
   int m_interad = 0;
   double m_time = 0;
+  // A video the hub's button started that no VedioEnd answered yet.
+  bool m_video_pending = false;
 
  private:
   // Whether a refusing button refuses now: while the car-shop tutorial's hand shows.
