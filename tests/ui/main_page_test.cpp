@@ -90,6 +90,16 @@ TEST_F(MainPage, TheSignInAndRewardBadgesFollowTheirState) {
   }
 }
 
+TEST_F(MainPage, TheCarBadgeShowsWhenTheNextStatPriceIsAffordable) {
+  for (const int money : {0, 1000000}) {
+    game().playerdata.m_gold = money;
+    game().playerdata.m_crystal = money;
+    OpenTopbar();
+    EXPECT_EQ(Shows("main_page.hint_3_mp"), money > 0) << money;
+    topbar().Close();
+  }
+}
+
 TEST_F(MainPage, TheVideoButtonShowsOnceReadyAndItsEndCreditsOneTransformItemOnce) {
   bridge().SetShellChannel("android_zevo");
   game().pages.shell.main_page.EnableVedio();  // before the hub was shown: only the flag

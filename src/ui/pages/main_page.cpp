@@ -205,6 +205,27 @@ void MainPage::SetHint() {
         entry.num >= achievements.rows[static_cast<std::size_t>(n - 1)].count && entry.stage == 0;
   }
   show({"hint_2_mp", "surround_reward"}, reward);
+  show({"hint_3_mp"}, CarUpgradeAffordable());
+}
+
+// Whether one stat of the selected car can be raised at the price its upgrade charges.
+bool MainPage::CarUpgradeAffordable() const {
+  const auto& rm = game.race_manager;
+  const std::optional<race::CarData> data = rm.GetCarData(rm.PlayerRoleId());
+  if (!data) return false;
+  const data::CarRow* car = data::CarTable::Find(*data->cars, rm.PlayerCarId());
+  if (car == nullptr) return false;
+  const auto& levels = game.PlayerCarData.Car(rm.PlayerCarId());
+  for (const data::CarStat stat :
+       {data::CarStat::kHp, data::CarStat::kSpeed, data::CarStat::kAcc, data::CarStat::kCtrl}) {
+    const int level = levels[static_cast<std::size_t>(stat)];
+    if (level >= car->MaxLevel(stat) || level >= state::CarLevels::kMaxLevel) continue;
+    const std::optional<data::UpgradeCost> price = car->StepPrice(stat, level);
+    if (!price || price->Amount() == 0) continue;
+    const int have = price->InGold() ? game.playerdata.m_gold : game.playerdata.m_crystal;
+    if (price->Amount() <= have) return true;
+  }
+  return false;
 }
 
 bool MainPage::Refused() const {

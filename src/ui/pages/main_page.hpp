@@ -56,6 +56,7 @@ class MainPage : public Page {
  private:
   // Whether a refusing button refuses now: while the car-shop tutorial's hand shows.
   bool Refused() const;
+  bool CarUpgradeAffordable() const;
   void ShowInTopbar(const char* page);
   void Brighten(platform::Control* control, bool input);
   void Dim(platform::Control* control);
