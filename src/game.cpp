@@ -25,6 +25,7 @@ Game::Game(platform::Ports ports, data::GameData data)
       Festival(log),
       NetRace(log),
       day_change(*this),
+      events_manager(*this),
       pages(*this) {
   ui::RegisterControlBehaviours(behaviours, *this);
   race::RegisterTrackBehaviours(*this);
@@ -48,6 +49,10 @@ void Game::RunFrame(double dt) {
   // While the race HUD is paused no entity updates, so paused time never counts.
   if (pages.race.battle.m_isopen) entity_system.SetPaused(pages.race.battle.m_pause);
   entity_system.Step(dt);
+}
+
+void Game::GetRealReward(bool ok) {
+  pages.career.festival_net.GetRealReward(ok);
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {

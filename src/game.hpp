@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "career/online/events_manager.hpp"
 #include "core/log.hpp"
 #include "core/random.hpp"
 #include "core/string_list.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ports.hpp"
 #include "race/entity_behaviour.hpp"
 #include "race/race_manager.hpp"
+#include "race/upload_score.hpp"
 #include "state/achievement.hpp"
 #include "state/challenge.hpp"
 #include "state/channel_switch.hpp"
@@ -50,6 +52,9 @@ class Game final : public platform::GameExports {
   // Events the shell reports.
   void OnConsole(std::string_view command, double number) override;
   void IsNetwork(bool online) override { pages.shop.daily_gift.IsNetwork(online); }
+  // The online data store and the festival page's prize claim verdict.
+  platform::OnlineStore& Online() override { return events_manager; }
+  void GetRealReward(bool ok) override;
 
   // The channel the UI system reports, and its feature switches.
   std::string ChannelName() const { return ui.ChannelName(); }
@@ -135,6 +140,9 @@ class Game final : public platform::GameExports {
   state::FestivalCoins Festival;
   state::OnlineClaims NetRace;
   state::DayChange day_change;
+  // The online data store (not saved) and the score record of an online race.
+  career::EventsManager events_manager;
+  race::UploadScoreRecord UploadScore;
 
   // The pages, in their areas.
   Pages pages;

@@ -54,6 +54,7 @@ int Game::GameInit() {
     }
   }
 
+  events_manager.Init();
   GameLevel.Init();
   playerdata.CarsInit();
   playerdata.RolesInit();

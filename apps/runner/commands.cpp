@@ -56,6 +56,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterRaceCommands(t);
     RegisterShopCommands(t);
     RegisterCarCommands(t);
+    RegisterOnlineCommands(t);
     return t;
   }();
   return table;

@@ -27,6 +27,7 @@ void RegisterShellCommands(CommandTable& table);  // start, shell, show requests
 void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
 void RegisterShopCommands(CommandTable& table);   // spend, earn, grant, shop, expect spend
 void RegisterCarCommands(CommandTable& table);    // car NAME drift|at|stop|go, itembox
+void RegisterOnlineCommands(CommandTable& table);  // online, gametime, show/expect online
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").

@@ -94,12 +94,15 @@ void Session::Restart() {
     decltype(host::HeadlessBridge::promotions) promotions;
     bool luck, promotion;
     int more_games;
+    // The online service is outside the phone: its world and answers outlive the app.
+    host::OnlineService online;
   };
   std::optional<Phone> phone;
   if (hosted_) {
     const host::HeadlessBridge& b = hosted_->host().bridge();
-    phone = Phone{b.channel(),  b.phone_channel_num, b.phone_channel_sub, b.phone_sound,
-                  b.promotions, b.show_luck,         b.have_promotion,    b.more_game_count};
+    phone =
+        Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions,
+              b.show_luck, b.have_promotion,    b.more_game_count,   b.online};
     failed_saves_ += b.failed_saves();
   }
   hosted_.reset();
@@ -120,6 +123,8 @@ void Session::Restart() {
     b.show_luck = phone->luck;
     b.have_promotion = phone->promotion;
     b.more_game_count = phone->more_games;
+    b.online = std::move(phone->online);
+    b.online.DropPending();
   }
   Connect();
 }

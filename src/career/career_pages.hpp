@@ -8,6 +8,13 @@
 #include "career/map_lv_info.hpp"
 #include "career/map_page.hpp"
 #include "career/maplv_page.hpp"
+#include "career/online/festival_net.hpp"
+#include "career/online/item_get_net.hpp"
+#include "career/online/map_net.hpp"
+#include "career/online/net_buy_ticket.hpp"
+#include "career/online/net_loading.hpp"
+#include "career/online/net_waiting.hpp"
+#include "career/online/race_page_net.hpp"
 #include "career/star_unlock.hpp"
 #include "career/story.hpp"
 
@@ -31,6 +38,13 @@ class CareerPages {
   CupGiftcar cup_giftcar;
   League league;
   MapLvInfo map_lv_info;
+  MapNet map_net;
+  RacePageNet race_page_net;
+  FestivalNet festival_net;
+  NetLoading net_loading;
+  NetBuyTicket net_buy_ticket;
+  NetWaiting net_waiting;
+  ItemGetNet item_get_net;
 };
 
 }  // namespace career

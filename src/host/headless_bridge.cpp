@@ -172,6 +172,7 @@ void HeadlessBridge::DeliverAnswers() {
     answers_.push_back([online = it->second](auto& g) { g.IsNetwork(online); });
     it = pending_signins_.erase(it);
   }
+  if (exports_ != nullptr) online.Deliver(*exports_, game_time);
   if (answers_.empty()) return;
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
@@ -262,12 +263,15 @@ void HeadlessBridge::EventNoticeLevel(std::string_view level_key, std::string_vi
 
 void HeadlessBridge::RequestRaceInfoByValtorn() {
   record_.Add("RequestRaceInfoByValtorn");
+  online.Ask(OnlineKind::kRaceInfo, "", game_time);
 }
 void HeadlessBridge::RequestRaceLeaderboardByValtorn(std::string_view race_key) {
   record_.Add("RequestRaceLeaderboardByValtorn " + std::string(race_key));
+  online.Ask(OnlineKind::kLeaderboard, std::string(race_key), game_time);
 }
 void HeadlessBridge::RequestFestivalInfoByValtorn(std::string_view race_key) {
   record_.Add("RequestFestivalInfoByValtorn " + std::string(race_key));
+  online.Ask(OnlineKind::kFestival, std::string(race_key), game_time);
 }
 void HeadlessBridge::UploadRaceScoreByValtorn(const platform::NetValue& score) {
   // Texts in the record (a player's name) may come from outside: never fail on broken UTF-8.
@@ -278,6 +282,7 @@ void HeadlessBridge::UploadFestivalByValtorn(int prize_slot, std::string_view ra
                                              std::string_view text) {
   record_.Add("UploadFestivalByValtorn " + std::to_string(prize_slot) + " " +
               std::string(race_key) + " \"" + std::string(text) + "\"");
+  online.Claim(game_time);
 }
 
 void HeadlessBridge::EnableAd(bool enabled) {

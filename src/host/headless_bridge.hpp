@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/random.hpp"
+#include "host/online_service.hpp"
 #include "host/record.hpp"
 #include "host/save_file.hpp"
 #include "platform/bridge.hpp"
@@ -159,6 +160,9 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   platform::RaceCamera& GetCamera() override { return camera_; }
   std::string GetPlayerName() override;
   double GetPlayerID() override;
+
+  // The scripted online service.
+  OnlineService online;
 
   // Promotion answers by section and key.
   std::map<std::pair<std::string, std::string>, double> promotions;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/online_exports.hpp"
 #include "platform/save_table.hpp"
 
 namespace platform {
@@ -49,6 +50,11 @@ class GameExports {
   virtual void OnConsole(std::string_view command, double number) = 0;
   // The shell's answer to the sign-in request: whether the device is online.
   virtual void IsNetwork(bool online) = 0;
+
+  // The online data store the shell fills.
+  virtual OnlineStore& Online() = 0;
+  // The shell's verdict on a festival prize claim (GetRealReward of festival_net).
+  virtual void GetRealReward(bool ok) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "ui/controls/animevent.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/checkbox.hpp"
+#include "ui/controls/dial.hpp"
 #include "ui/controls/groupbox.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
@@ -40,6 +41,7 @@ void RegisterControlBehaviours(platform::BehaviourRegistry& r, Game& game) {
   Add<Steerbutton>(r, "steerbutton", game);
   Add<Listcontrol>(r, "listcontrol", game);
   Add<Listboxv>(r, "listboxv", game);
+  Add<Dial>(r, "dial", game);
   Add<Listbutton>(r, "listbutton", game);
   Add<Scrollbarv>(r, "scrollbarv", game);
   Add<Slider>(r, "slider", game);

@@ -1,0 +1,151 @@
+// The scripted online service: its world, how it answers, unasked calls, the game
+// clock the shell reports, and the online data store as the game holds it.
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "career/online/events_manager.hpp"
+#include "runner/commands.hpp"
+
+namespace runner {
+
+namespace {
+
+using platform::NetValue;
+
+// A relative path is read from the working folder, else from the source tree.
+NetValue ReadJsonFile(const std::string& name) {
+  std::filesystem::path path(name);
+  if (path.is_relative() && !std::filesystem::exists(path))
+    path = std::filesystem::path(KART_SOURCE_DIR) / name;
+  std::ifstream in(path);
+  if (!in) Malformed("cannot read " + name);
+  try {
+    return NetValue::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    Malformed(name + ": not JSON: " + e.what());
+  }
+}
+
+host::OnlineKind KindOf(const std::string& word) {
+  if (word == "raceinfo") return host::OnlineKind::kRaceInfo;
+  if (word == "leaderboard") return host::OnlineKind::kLeaderboard;
+  if (word == "festival") return host::OnlineKind::kFestival;
+  Malformed("no online request \"" + word + "\" (raceinfo, leaderboard, festival)");
+}
+
+host::AnswerMode ModeOf(const Args& a) {
+  using What = host::AnswerMode::What;
+  const std::string& m = a[3];
+  host::AnswerMode mode;
+  const std::size_t words = m == "after" || m == "raw" ? 5 : 4;
+  if (a.size() != words)
+    Malformed("usage: online answer KIND now|after S|never|twice|over-only|empty|raw FILE");
+  if (m == "now")
+    mode.what = What::kNow;
+  else if (m == "never")
+    mode.what = What::kNever;
+  else if (m == "twice")
+    mode.what = What::kTwice;
+  else if (m == "over-only")
+    mode.what = What::kOverOnly;
+  else if (m == "empty")
+    mode.what = What::kEmpty;
+  else if (m == "after") {
+    mode.what = What::kAfter;
+    mode.delay = ParseNumber(a[4], "the delay");
+    if (mode.delay < 0) Malformed("the delay must not be negative");
+  } else if (m == "raw") {
+    mode.what = What::kRaw;
+    mode.calls = ReadJsonFile(a[4]);
+  } else {
+    Malformed("no answer mode \"" + m + "\"");
+  }
+  return mode;
+}
+
+void Online(Session& s, const Args& a) {
+  if (a.size() < 3) Malformed("usage: online world|answer|push|realreward ...");
+  host::OnlineService& service = s.host().bridge().online;
+  const std::string& what = a[1];
+  try {
+    if (what == "world" && a.size() == 3) {
+      service.SetWorld(ReadJsonFile(a[2]));
+    } else if (what == "answer" && a.size() >= 4) {
+      service.SetMode(KindOf(a[2]), ModeOf(a));
+    } else if (what == "push" && a.size() == 3) {
+      service.Push(ReadJsonFile(a[2]), s.host().bridge().game_time);
+    } else if (what == "coins" && a.size() == 4) {
+      // The festival coins the player holds, as if picked up in festival races.
+      const long long count = ParseInt(a[3], "COUNT");
+      if (count < 0 || count > 10'000'000) Malformed("COUNT must be 0 to 10000000");
+      if (!s.game().Festival.SetCoins(static_cast<int>(ParseInt(a[2], "FESTIVAL")),
+                                      static_cast<int>(count)))
+        Malformed("no festival " + a[2] + " (1 to 64)");
+    } else if (what == "realreward" && a.size() == 3 && (a[2] == "ok" || a[2] == "fail")) {
+      service.SetRealReward(a[2] == "ok");
+    } else {
+      Malformed(
+          "usage: online world FILE | answer KIND MODE | push FILE | coins FESTIVAL COUNT | "
+          "realreward ok|fail");
+    }
+  } catch (const host::OnlineScriptError& e) {
+    Malformed(a[2] + ": " + e.what());
+  }
+}
+
+void ShowOnline(Session& s, const Args&) {
+  const career::EventsManager& store = s.game().events_manager;
+  std::ostream& out = s.out();
+  const auto dump = [](const NetValue& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  out << "racecount " << store.RaceCount << "\n";
+  out << "date " << (store.NetTime ? dump(*store.NetTime) : "none") << "\n";
+  for (const auto& [key, info] : store.RaceInfoList) {
+    out << "race " << dump(key) << " " << dump(info) << "\n";
+    if (const auto* rows = store.Ranks(key)) out << "  rows " << rows->size() << "\n";
+    if (const auto* rank = store.SelfRank(key)) out << "  myrank " << dump(*rank) << "\n";
+    if (const auto* prizes = store.Prizes(key)) out << "  prizes " << prizes->size() << "\n";
+  }
+}
+
+void ExpectOnline(Session& s, const Args& a) {
+  const career::EventsManager& store = s.game().events_manager;
+  const auto check = [](const std::string& what, long long expected, std::size_t actual) {
+    if (static_cast<long long>(actual) != expected)
+      ExpectFailed("online " + what + ": expected " + std::to_string(expected) + ", got " +
+                   std::to_string(actual));
+  };
+  if (a.size() == 4 && a[2] == "racecount") {
+    check("racecount", ParseInt(a[3], "N"), static_cast<std::size_t>(store.RaceCount));
+  } else if (a.size() == 5 && (a[2] == "rows" || a[2] == "prizes")) {
+    const auto* list = a[2] == "rows" ? store.Ranks(a[3]) : store.Prizes(a[3]);
+    check(a[2] + " " + a[3], ParseInt(a[4], "N"), list ? list->size() : 0);
+  } else if (a.size() == 4 && a[2] == "tip") {
+    const std::string line = "tip " + std::to_string(ParseInt(a[3], "the tip"));
+    if (!s.game().log.Contains(line)) ExpectFailed("online: no " + line + " was shown");
+  } else {
+    Malformed("usage: expect online racecount N | rows KEY N | prizes KEY N | tip N");
+  }
+}
+
+}  // namespace
+
+void RegisterOnlineCommands(CommandTable& t) {
+  t["online"] = {
+      "online world FILE | answer KIND MODE | push FILE | coins FESTIVAL COUNT | realreward "
+      "ok|fail",
+      Online};
+  t["gametime"] = {"gametime SECONDS", [](Session& s, const Args& a) {
+                     if (a.size() != 2) Malformed("usage: gametime SECONDS");
+                     const double v = ParseNumber(a[1], "the game time");
+                     if (v < 0) Malformed("the game time must not be negative");
+                     s.host().bridge().game_time = v;
+                   }};
+  ShowTargets()["online"] = ShowOnline;
+  ExpectTargets()["online"] = ExpectOnline;
+}
+
+}  // namespace runner

@@ -1,0 +1,67 @@
+#pragma once
+// festival_net: a festival: its races with a festival ticket, and the prize wheel that
+// its coins pay for, at most one draw per 300 seconds of game time.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "career/online/net_asker.hpp"
+#include "career/online/online_records.hpp"
+#include "ui/page.hpp"
+
+namespace data {
+struct Wheel;
+}
+
+namespace career {
+
+struct RaceInfo;
+
+class FestivalNet : public ui::Page, public NetAsker {
+ public:
+  static constexpr double kDrawCoolDown = 300;
+
+  explicit FestivalNet(Game& g);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventDeactive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+  void Update(double dt) override;
+  void NoNetData() override { Event_Back(platform::FromCode{}); }
+
+  // Shows a festival (none: the one shown before) and asks for its prize records.
+  void SetRaceKey(std::optional<std::string_view> race_key = std::nullopt);
+  // The prize records have arrived (RequestOver).
+  void Event_Festival();
+  int Event_FestivalRace(const platform::ControlEvent& e);
+  int Event_LuckyDraw(const platform::ControlEvent& e);
+  int Event_Back(const platform::ControlEvent& e);
+  int Event_OnDesktop(const platform::ControlEvent& e);
+  // The shell's verdict on a prize claim.
+  void GetRealReward(bool ok);
+
+  std::string m_racekey;
+  bool m_limit = false;
+  bool m_netupdate = true;
+  bool m_drawrequested = false;
+  int m_slot = 0;
+  bool m_spinning = false;
+  double m_lastdraw = 0;
+
+ private:
+  std::optional<RaceInfo> Race() const;
+  const data::Wheel* WheelOf(const RaceInfo& race) const;
+  void Draw(const RaceInfo& race);
+  void PayPrize();
+  void ShowCoins(int festival_id);
+  void ShowCoolDown();
+
+  std::array<PrizeSlot, kWheelSlots> slots_{};
+  // The wheel slot of a physical prize or phone credit drawn and not yet claimed.
+  int unclaimed_slot_ = 0;
+  bool claim_pending_ = false;
+  int shown_wait_ = -1;  // the cool-down seconds on show; -1 hidden
+};
+
+}  // namespace career

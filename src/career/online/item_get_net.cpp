@@ -1,0 +1,48 @@
+#include "career/online/item_get_net.hpp"
+
+#include "core/format.hpp"
+#include "game.hpp"
+
+namespace career {
+
+ItemGetNet::ItemGetNet(Game& g) : Page(g) {
+  On("btn_enter_ign", &ItemGetNet::Event_Enter);
+}
+
+void ItemGetNet::Open(std::string_view kind, int amount, int item) {
+  ui().OpenDialog("item_get_net");
+  SetPage(kind, amount, item);
+}
+
+void ItemGetNet::SetPage(std::string_view kind, int amount, int item) {
+  const data::KindSymbols& icons = game.tables.net_slot_gift_info.icons;
+  std::string symbol;
+  if (kind == "gold") symbol = icons.gold;
+  if (kind == "crystal") symbol = icons.crystal;
+  if (kind == "real") symbol = icons.real;
+  if (kind == "money") symbol = icons.money;
+  if (kind == "item" && item >= 1 && item <= static_cast<int>(icons.item.size()))
+    symbol = icons.item[static_cast<std::size_t>(item - 1)];
+  if (icon_ != nullptr) icon_->SetSymbol(symbol);
+  if (num_ != nullptr) num_->SetText("x" + core::NumberText(amount));
+}
+
+platform::Result ItemGetNet::EventActive(const platform::Caller&) {
+  icon_ = Find("item_icon_ign");
+  num_ = Find("item_num_ign");
+  if (m_object != nullptr) m_object->PlayAnimation("duan_donghua", false);
+  return 1;
+}
+
+platform::Result ItemGetNet::EventKeyUp(int key) {
+  if (key != 27) return 0;
+  return Event_Enter(platform::FromCode{});
+}
+
+int ItemGetNet::Event_Enter(const platform::ControlEvent&) {
+  game.musiclist.BtnSound();
+  CloseSelf();
+  return 1;
+}
+
+}  // namespace career

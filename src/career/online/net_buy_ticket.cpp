@@ -1,0 +1,58 @@
+#include "career/online/net_buy_ticket.hpp"
+
+#include "career/online/online_links.hpp"
+#include "core/format.hpp"
+#include "game.hpp"
+
+namespace career {
+
+NetBuyTicket::NetBuyTicket(Game& g) : Page(g) {
+  On("btn_enter_nbt", &NetBuyTicket::Event_Enter);
+  On("btn_cancel_nbt", &NetBuyTicket::Event_Cancel);
+}
+
+void NetBuyTicket::Open(int kind) {
+  ui().OpenWindow("net_buy_ticket");
+  SetNetPage(kind);
+}
+
+int NetBuyTicket::Price() const {
+  return game.ShopRow().ticket_price[m_kind == 2 ? 1 : 0];
+}
+
+void NetBuyTicket::SetNetPage(int kind) {
+  m_kind = kind == 2 ? 2 : 1;
+  if (platform::Control* price = Find("price_nbt")) price->SetText(core::NumberText(Price()));
+}
+
+platform::Result NetBuyTicket::EventKeyUp(int key) {
+  if (key != 27) return 0;
+  return Event_Cancel(platform::FromCode{});
+}
+
+int NetBuyTicket::Event_Enter(const platform::ControlEvent&) {
+  if (!SpendCrystal(game, Price())) {
+    CloseSelf();
+    return 0;
+  }
+  auto& pages = game.pages.career;
+  if (m_kind == 2) {
+    ++game.playerdata.m_festrace_count;
+    pages.festival_net.Event_FestivalRace(platform::FromCode{});
+  } else {
+    ++game.playerdata.m_netrace_count;
+    pages.race_page_net.Event_Start_NetRace(platform::FromCode{});
+  }
+  game.musiclist.BtnSound();
+  CloseSelf();
+  game.bridge.Save();
+  return 1;
+}
+
+int NetBuyTicket::Event_Cancel(const platform::ControlEvent&) {
+  game.musiclist.BtnSound();
+  CloseSelf();
+  return 1;
+}
+
+}  // namespace career

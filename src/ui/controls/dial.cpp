@@ -1,0 +1,59 @@
+#include "ui/controls/dial.hpp"
+
+#include <cmath>
+
+#include "game.hpp"
+
+namespace ui {
+
+Dial::Dial(Game& g) : ControlBehaviour(g) {
+  properties = {{"anim", ""},       {"maxspeed", 1.0},  {"minspeed", 0.5}, {"acc", 0.05},
+                {"mincircle", 3.0}, {"maxcircle", 4.0}, {"dec", 0.8}};
+}
+
+double Dial::Value(const char* key, double fallback) const {
+  const double v = properties.Number(key);
+  return v > 0 && std::isfinite(v) ? v : fallback;
+}
+
+platform::Result Dial::EventActive(const platform::Caller&) {
+  m_animstart = false;
+  if (m_object != nullptr) {
+    m_object->PlayAnimation(properties.Text("anim"), false);
+    m_object->SetAnimationTime(0);
+    m_object->PauseAnimation();
+  }
+  return 1;
+}
+
+void Dial::AnimStart(double offset) {
+  m_animstart = true;
+  m_progress = 0;
+  m_offset = offset;
+  m_speed = Value("minspeed", 0.5);
+  const int low = static_cast<int>(Value("mincircle", 3));
+  const int high = static_cast<int>(Value("maxcircle", 4));
+  m_target = offset + game.RandomInt(low, std::max(low, high));
+  if (m_object != nullptr) m_object->SetAnimationTime(0);
+}
+
+void Dial::Update(double dt) {
+  if (!m_animstart) return;
+  if (m_progress < m_target) {
+    m_progress += dt * m_speed;
+    const double acc = Value("acc", 0.05);
+    if (m_progress < Value("dec", 0.8) * m_target) {
+      if (m_speed < Value("maxspeed", 1)) m_speed += dt * acc;
+    } else if (m_speed > Value("minspeed", 0.5)) {
+      m_speed -= dt * acc;
+    }
+  }
+  if (m_progress >= m_target) {
+    m_animstart = false;
+    if (m_object != nullptr) m_object->SetAnimationTime(m_offset);
+    return;
+  }
+  if (m_object != nullptr) m_object->SetAnimationTime(m_progress - std::floor(m_progress));
+}
+
+}  // namespace ui
