@@ -9,6 +9,7 @@
 
 #include "allocation_counter.hpp"
 #include "bench_host.hpp"
+#include "ui/controls/dial.hpp"
 #include "ui/controls/listcontrol.hpp"
 
 namespace {
@@ -72,6 +73,28 @@ void BM_UiFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_UiFrame);
+
+// The per-frame online pages: the festival page's cool-down read-out with its wheel
+// spinning, and the wait page counting down.
+void BM_OnlinePagesFrame(benchmark::State& state) {
+  World w;
+  host::AnswerMode never;
+  never.what = host::AnswerMode::What::kNever;
+  w.hosted.host().bridge().online.SetMode(host::OnlineKind::kFestival, never);
+  w.hosted.host().ui().OpenWindow("festival_net");
+  auto* dial =
+      platform::BehaviourAs<ui::Dial>(w.hosted.host().ui().FindByPath("festival_net.dial_net"));
+  dial->AnimStart(0.5);
+  w.hosted.host().Frame(1.0 / 30);
+  bench::CountFrames(state, "allocations_per_frame", [&w, dial] {
+    if (!dial->GetAnimStart()) dial->AnimStart(0.5);
+    w.hosted.host().ui().Frame(1.0 / 30);
+    w.hosted.host().ui().UpdatePages(1.0 / 30);
+    // The wait page never gives up here: each frame is a fresh wait.
+    w.hosted.game().pages.career.net_waiting.m_time = 0;
+  });
+}
+BENCHMARK(BM_OnlinePagesFrame);
 
 }  // namespace
 

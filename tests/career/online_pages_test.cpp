@@ -1,0 +1,82 @@
+// The wait page and the prize wheel as the engine drives them: frames and opens.
+
+#include <gtest/gtest.h>
+
+#include "game.hpp"
+#include "support/game_fixture.hpp"
+#include "ui/controls/dial.hpp"
+
+namespace {
+
+using testing_support::GameFixture;
+
+void Frames(GameFixture& f, int n, double dt = 1.0 / 30) {
+  for (int i = 0; i < n; ++i)
+    f.host().Frame(dt);
+}
+
+TEST(NetWaiting, GivesUpAfterEightSecondsAndOpeningAgainRestartsIt) {
+  GameFixture f;
+  Game& game = f.game();
+  host::AnswerMode never;
+  never.what = host::AnswerMode::What::kNever;
+  f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
+  game.ui.OpenWindow("map_net");
+  Frames(f, 30 * 7);
+  auto& waiting = game.pages.career.net_waiting;
+  waiting.Open(game.pages.career.map_net);  // the time starts over
+  Frames(f, 30 * 7);
+  EXPECT_TRUE(game.ui.IsOpen("net_waiting"));
+  EXPECT_FALSE(game.log.Contains("tip 8"));
+  Frames(f, 30 * 2);
+  EXPECT_FALSE(game.ui.IsOpen("net_waiting"));
+  EXPECT_FALSE(game.ui.IsOpen("map_net"));  // its NoNetData steps back
+  EXPECT_TRUE(game.log.Contains("tip 8 net_info_failed"));
+}
+
+TEST(NetWaiting, AnAskerClosedEarlyEndsTheWaitWithNoTip) {
+  GameFixture f;
+  Game& game = f.game();
+  host::AnswerMode never;
+  never.what = host::AnswerMode::What::kNever;
+  f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
+  game.ui.OpenWindow("map_net");
+  Frames(f, 2);
+  game.ui.Close(game.ui.GetPage("map_net"));
+  Frames(f, 2);
+  EXPECT_FALSE(game.ui.IsOpen("net_waiting"));
+  Frames(f, 30 * 10);
+  EXPECT_FALSE(game.log.Contains("tip 8"));
+}
+
+TEST(Dial, ASpinEndsExactlyAtItsOffsetAndBadTuningTakesItsDefault) {
+  GameFixture f;
+  Game& game = f.game();
+  game.ui.OpenWindow("festival_net");
+  game.ui.Close(game.ui.GetPage("net_waiting"));
+  host::UiNode* node = f.host().ui().FindByPath("festival_net.dial_net");
+  ASSERT_NE(node, nullptr);
+  auto* dial = platform::BehaviourAs<ui::Dial>(node);
+  ASSERT_NE(dial, nullptr);
+  for (const double bad_speed : {0.0, -1.0}) {
+    ASSERT_TRUE(node->SetProperty("minspeed", bad_speed));
+    f.bridge().QueueUniform(0);  // three turns
+    dial->AnimStart(3.0 / 8);
+    EXPECT_DOUBLE_EQ(dial->m_target, 3.375);
+    EXPECT_DOUBLE_EQ(dial->m_speed, 0.5);
+    int frames = 0;
+    while (dial->GetAnimStart() && frames < 30 * 60) {
+      f.host().Frame(1.0 / 30);
+      ++frames;
+      if (dial->GetAnimStart()) {
+        EXPECT_LE(dial->m_speed, 1.0 + 1e-9);
+      }
+    }
+    EXPECT_FALSE(dial->GetAnimStart());
+    EXPECT_GT(frames, 30 * 3);  // at most a turn a second
+    ASSERT_NE(node->Animation(), nullptr);
+    EXPECT_DOUBLE_EQ(node->Animation()->time / node->Animation()->duration, 3.0 / 8);
+  }
+}
+
+}  // namespace
