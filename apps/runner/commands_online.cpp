@@ -137,15 +137,20 @@ void RegisterOnlineCommands(CommandTable& t) {
   t["online"] = {
       "online world FILE | answer KIND MODE | push FILE | coins FESTIVAL COUNT | realreward "
       "ok|fail",
+      "the scripted online service: its world, how a request is answered, unasked calls, a "
+      "festival's coins, the verdict on a prize claim",
       Online};
-  t["gametime"] = {"gametime SECONDS", [](Session& s, const Args& a) {
+  t["gametime"] = {"gametime SECONDS", "sets the shell's game clock",
+                   [](Session& s, const Args& a) {
                      if (a.size() != 2) Malformed("usage: gametime SECONDS");
                      const double v = ParseNumber(a[1], "the game time");
                      if (v < 0) Malformed("the game time must not be negative");
                      s.host().bridge().game_time = v;
                    }};
-  ShowTargets()["online"] = ShowOnline;
-  ExpectTargets()["online"] = ExpectOnline;
+  ShowTargets()["online"] = {"show online", "the online data store", ShowOnline};
+  ExpectTargets()["online"] = {"expect online racecount N|rows KEY N|prizes KEY N|tip N",
+                               "the store's race count, a race's rows or prizes, or a tip shown",
+                               ExpectOnline};
 }
 
 }  // namespace runner

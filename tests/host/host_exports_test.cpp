@@ -20,6 +20,22 @@ class NoEntities final : public platform::EntityScripts {
   std::unique_ptr<platform::EntityScript> Create(std::string_view) override { return nullptr; }
 };
 
+// An online store that keeps nothing.
+class NoOnline final : public platform::OnlineStore {
+ public:
+  void Init() override {}
+  void SetNetTime(const platform::NetValue&) override {}
+  void SetNetworkWait(bool) override {}
+  void AddRaceInfoList(std::string_view, const platform::NetValue&) override {}
+  void ClearRankList(std::string_view) override {}
+  void AddRankList(std::string_view, const platform::NetValue&) override {}
+  void ClearTable(std::string_view, std::optional<std::string_view>) override {}
+  void AddMyRank(std::string_view, const platform::NetValue&) override {}
+  void AddFest(std::string_view, const platform::NetValue&) override {}
+  void AddFestWinner(std::string_view, const platform::NetValue&) override {}
+  void RequestOver(std::string_view) override {}
+};
+
 // A game module of the least kind: it writes down what the host calls, in order.
 class StandInGame final : public platform::GameExports {
  public:
@@ -47,6 +63,8 @@ class StandInGame final : public platform::GameExports {
   void IsNetwork(bool online) override {
     calls.push_back(std::string("isnetwork ") + (online ? "true" : "false"));
   }
+  platform::OnlineStore& Online() override { return online_; }
+  void GetRealReward(bool) override {}
 
   testing_support::RecordingPage probe;
   std::vector<std::string> calls;
@@ -57,6 +75,7 @@ class StandInGame final : public platform::GameExports {
   platform::Ports ports_;
   platform::BehaviourRegistry behaviours_;
   NoEntities entities_;
+  NoOnline online_;
 };
 
 struct StandInHost {

@@ -17,6 +17,14 @@ FestivalNet::FestivalNet(Game& g) : Page(g) {
   On("btn_lucky_draw", &FestivalNet::Event_LuckyDraw);
   On("btn_back", &FestivalNet::Event_Back);
   On("Desktop", &FestivalNet::Event_OnDesktop);
+  operations.Add("SetRaceKey", {ui::ArgType::Text},
+                 [this](const ui::OperationArgs& a) { SetRaceKey(a.Text(0)); });
+  operations.Add("Event_Festival", {}, [this](const ui::OperationArgs&) { Event_Festival(); });
+  operations.Add("NoNetData", {}, [this](const ui::OperationArgs&) { NoNetData(); });
+  operations.Add("Event_FestivalRace", {},
+                 [this](const ui::OperationArgs&) { Event_FestivalRace(platform::FromCode{}); });
+  operations.Add("GetRealReward", {ui::ArgType::Int},
+                 [this](const ui::OperationArgs& a) { GetRealReward(a.Int(0) != 0); });
 }
 
 std::optional<RaceInfo> FestivalNet::Race() const {

@@ -7,6 +7,8 @@ namespace career {
 
 ItemGetNet::ItemGetNet(Game& g) : Page(g) {
   On("btn_enter_ign", &ItemGetNet::Event_Enter);
+  operations.Add("SetPage", {ui::ArgType::Text, ui::ArgType::Int, ui::ArgType::Int},
+                 [this](const ui::OperationArgs& a) { SetPage(a.Text(0), a.Int(1), a.Int(2)); });
 }
 
 void ItemGetNet::Open(std::string_view kind, int amount, int item) {

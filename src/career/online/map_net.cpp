@@ -13,6 +13,8 @@ MapNet::MapNet(Game& g) : Page(g) {
   On("btn_n_rank", &MapNet::Event_Normal_Race);
   On("btn_a_rank", &MapNet::Event_Festival_Race);
   On("btn_back", &MapNet::Event_Back);
+  operations.Add("Event_Raceinfo", {}, [this](const ui::OperationArgs&) { Event_Raceinfo(); });
+  operations.Add("NoNetData", {}, [this](const ui::OperationArgs&) { NoNetData(); });
 }
 
 platform::Result MapNet::EventActive(const platform::Caller&) {
@@ -156,7 +158,7 @@ int MapNet::OpenRace(const Buttons& buttons, int number, bool festival) {
   const auto race =
       record ? ReadRaceInfo(key, *record, game.tables.exl_level_data_info, game.log) : std::nullopt;
   if (!race) return 0;
-  if (!race->limit.Admits(game.race_manager.m_playercarid)) {
+  if (!race->limit.Admits(game.race_manager.PlayerCarId())) {
     OpenTip(game, kTipCarLimit);
     return 0;
   }

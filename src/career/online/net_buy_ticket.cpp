@@ -9,6 +9,8 @@ namespace career {
 NetBuyTicket::NetBuyTicket(Game& g) : Page(g) {
   On("btn_enter_nbt", &NetBuyTicket::Event_Enter);
   On("btn_cancel_nbt", &NetBuyTicket::Event_Cancel);
+  operations.Add("SetNetPage", {ui::ArgType::Int},
+                 [this](const ui::OperationArgs& a) { SetNetPage(a.Int(0)); });
 }
 
 void NetBuyTicket::Open(int kind) {

@@ -8,6 +8,11 @@
 
 namespace career {
 
+NetLoading::NetLoading(Game& g) : Page(g) {
+  operations.Add("GetNetAi", {ui::ArgType::Text},
+                 [this](const ui::OperationArgs& a) { GetNetAi(a.Text(0)); });
+}
+
 bool NetLoading::Open(std::string_view race_key, bool limit) {
   m_limit = limit;
   ui().OpenWindow("net_loading");
@@ -54,9 +59,9 @@ bool NetLoading::GetNetAi(std::string_view race_key) {
   OpponentDraw draw;
   draw.ranks = info->festival() ? nullptr : store.Ranks(race_key);
   if (own) draw.excluded_rank = own->rank;
-  draw.player_car = rm.m_playercarid;
+  draw.player_car = rm.PlayerCarId();
   draw.car_limited = m_limit;
-  const auto& levels = game.PlayerCarData.Car(rm.m_playercarid);
+  const auto& levels = game.PlayerCarData.Car(rm.PlayerCarId());
   draw.player_levels = {levels[0], levels[1], levels[2], levels[3]};
   data::OnlineRace race =
       DrawOpponents(draw, [this](int min, int max) { return game.RandomInt(min, max); });
@@ -114,15 +119,15 @@ void NetLoading::Finish() {
   const auto& rm = game.race_manager;
   race::UploadScoreRecord& score = game.UploadScore;
   score.race = m_racekey;
-  score.car_type = rm.m_playercarid;
-  score.role_type = rm.m_playerroleid;
-  const auto& levels = game.PlayerCarData.Car(rm.m_playercarid);
+  score.car_type = rm.PlayerCarId();
+  score.role_type = rm.PlayerRoleId();
+  const auto& levels = game.PlayerCarData.Car(rm.PlayerCarId());
   score.car_hp = levels[0];
   score.car_speed = levels[1];
   score.car_acc = levels[2];
   score.car_ctrl = levels[3];
   const auto& roles = game.playerdata.m_roles;
-  const auto role = static_cast<std::size_t>(rm.m_playerroleid - 1);
+  const auto role = static_cast<std::size_t>(rm.PlayerRoleId() - 1);
   score.role_level = role < roles.size() ? roles[role] : 0;
   CloseSelf();
 }

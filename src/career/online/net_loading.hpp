@@ -16,7 +16,7 @@ class NetLoading : public ui::Page {
   static constexpr int kNames = 8;  // the player and seven opponents
   static constexpr double kStartDelay = 2.5;
 
-  explicit NetLoading(Game& g) : Page(g) {}
+  explicit NetLoading(Game& g);
 
   // Opens the screen for a race; false (screen closed, nothing raced) for a race that
   // cannot be raced.

@@ -35,7 +35,7 @@ void ShowReward(Game& game, platform::Control* slot, const std::optional<Reward>
 }
 
 std::string CarNameSymbol(Game& game, int car_id) {
-  const auto data = game.race_manager.GetCarData(game.race_manager.m_playerroleid);
+  const auto data = game.race_manager.GetCarData(game.race_manager.PlayerRoleId());
   if (!data) return {};
   const data::CarRow* row = data::CarTable::Find(*data->cars, car_id);
   return row ? row->type_name : std::string();

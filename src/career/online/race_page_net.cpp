@@ -27,6 +27,12 @@ RacePageNet::RacePageNet(Game& g) : Page(g) {
   On("btn_back", &RacePageNet::Event_Back);
   On("btn_start_netrace", &RacePageNet::Event_Start_NetRace);
   On("btn_getreward", &RacePageNet::Event_GetReward);
+  operations.Add("SetRaceKey", {ui::ArgType::Text},
+                 [this](const ui::OperationArgs& a) { SetRaceKey(a.Text(0)); });
+  operations.Add("Event_RankList", {}, [this](const ui::OperationArgs&) { Event_RankList(); });
+  operations.Add("NoNetData", {}, [this](const ui::OperationArgs&) { NoNetData(); });
+  operations.Add("Event_Start_NetRace", {},
+                 [this](const ui::OperationArgs&) { Event_Start_NetRace(platform::FromCode{}); });
 }
 
 std::optional<RaceInfo> RacePageNet::Race() const {
@@ -47,7 +53,7 @@ platform::Result RacePageNet::EventActive(const platform::Caller&) {
   if (platform::Control* c = Find("rank_my")) c->SetText("-");
   if (platform::Control* c = Find("name_my")) ui::ShowUtf8Text(*c, game.bridge.GetPlayerName());
   if (platform::Control* c = Find("car_name_my"))
-    c->SetSymbol(CarNameSymbol(game, game.race_manager.m_playercarid));
+    c->SetSymbol(CarNameSymbol(game, game.race_manager.PlayerCarId()));
   ShowTime(Find("rank_time_my"), std::nullopt);
   EnableButton("btn_getreward", false);
   EnableButton("btn_start_netrace", false);
