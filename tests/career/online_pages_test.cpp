@@ -10,6 +10,14 @@ namespace {
 
 using testing_support::GameFixture;
 
+// The race list open, with a race info request the service never answers.
+void OpenListUnanswered(GameFixture& f) {
+  host::AnswerMode never;
+  never.what = host::AnswerMode::What::kNever;
+  f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
+  f.game().ui.OpenWindow("map_net");
+}
+
 void Frames(GameFixture& f, int n, double dt = 1.0 / 30) {
   for (int i = 0; i < n; ++i)
     f.host().Frame(dt);
@@ -18,10 +26,7 @@ void Frames(GameFixture& f, int n, double dt = 1.0 / 30) {
 TEST(NetWaiting, GivesUpAfterEightSecondsAndOpeningAgainRestartsIt) {
   GameFixture f;
   Game& game = f.game();
-  host::AnswerMode never;
-  never.what = host::AnswerMode::What::kNever;
-  f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
-  game.ui.OpenWindow("map_net");
+  OpenListUnanswered(f);
   Frames(f, 30 * 7);
   auto& waiting = game.pages.career.net_waiting;
   waiting.Open(game.pages.career.map_net);  // the time starts over
@@ -37,10 +42,7 @@ TEST(NetWaiting, GivesUpAfterEightSecondsAndOpeningAgainRestartsIt) {
 TEST(NetWaiting, AnAskerClosedEarlyEndsTheWaitWithNoTip) {
   GameFixture f;
   Game& game = f.game();
-  host::AnswerMode never;
-  never.what = host::AnswerMode::What::kNever;
-  f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
-  game.ui.OpenWindow("map_net");
+  OpenListUnanswered(f);
   Frames(f, 2);
   game.ui.Close(game.ui.GetPage("map_net"));
   Frames(f, 2);

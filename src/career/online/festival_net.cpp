@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "career/online/online_links.hpp"
+#include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
@@ -28,9 +29,7 @@ FestivalNet::FestivalNet(Game& g) : Page(g) {
 }
 
 std::optional<RaceInfo> FestivalNet::Race() const {
-  const NetValue* record = game.events_manager.RaceInfo(m_racekey);
-  if (record == nullptr) return std::nullopt;
-  auto race = ReadRaceInfo(m_racekey, *record, game.tables.exl_level_data_info, game.log);
+  auto race = StoredRace(game, m_racekey);
   if (race && !race->festival()) return std::nullopt;
   return race;
 }

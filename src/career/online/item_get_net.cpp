@@ -17,14 +17,15 @@ void ItemGetNet::Open(std::string_view kind, int amount, int item) {
 }
 
 void ItemGetNet::SetPage(std::string_view kind, int amount, int item) {
-  const data::KindSymbols& icons = game.tables.net_slot_gift_info.icons;
+  static constexpr std::pair<std::string_view, data::DialKind> kKinds[] = {
+      {"gold", data::DialKind::kGold},
+      {"crystal", data::DialKind::kCrystal},
+      {"item", data::DialKind::kItem},
+      {"real", data::DialKind::kReal},
+      {"money", data::DialKind::kMoney}};
   std::string symbol;
-  if (kind == "gold") symbol = icons.gold;
-  if (kind == "crystal") symbol = icons.crystal;
-  if (kind == "real") symbol = icons.real;
-  if (kind == "money") symbol = icons.money;
-  if (kind == "item" && item >= 1 && item <= static_cast<int>(icons.item.size()))
-    symbol = icons.item[static_cast<std::size_t>(item - 1)];
+  for (const auto& [name, dial_kind] : kKinds)
+    if (name == kind) symbol = game.tables.net_slot_gift_info.icons.Of({dial_kind, item, amount});
   if (icon_ != nullptr) icon_->SetSymbol(symbol);
   if (num_ != nullptr) num_->SetText("x" + core::NumberText(amount));
 }

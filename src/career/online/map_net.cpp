@@ -154,9 +154,7 @@ int MapNet::OpenRace(const Buttons& buttons, int number, bool festival) {
   const int count = festival ? m_festcount : m_normalcount;
   if (number < 1 || number > count) return 0;
   const std::string& key = buttons.keys[static_cast<std::size_t>(number - 1)];
-  const NetValue* record = game.events_manager.RaceInfo(key);
-  const auto race =
-      record ? ReadRaceInfo(key, *record, game.tables.exl_level_data_info, game.log) : std::nullopt;
+  const auto race = StoredRace(game, key);
   if (!race) return 0;
   if (!race->limit.Admits(game.race_manager.PlayerCarId())) {
     OpenTip(game, kTipCarLimit);

@@ -2,6 +2,7 @@
 
 #include "career/online/online_links.hpp"
 #include "career/online/online_records.hpp"
+#include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "game.hpp"
 #include "ui/control_behaviour.hpp"
@@ -46,10 +47,7 @@ platform::Result NetLoading::EventActive(const platform::Caller&) {
 bool NetLoading::GetNetAi(std::string_view race_key) {
   m_racekey = std::string(race_key);
   const EventsManager& store = game.events_manager;
-  const NetValue* record = store.RaceInfo(race_key);
-  const auto info = record
-                        ? ReadRaceInfo(race_key, *record, game.tables.exl_level_data_info, game.log)
-                        : std::nullopt;
+  const auto info = StoredRace(game, race_key);
   if (!info) {
     game.log.Print("matching: no raceable race ", race_key);
     return false;

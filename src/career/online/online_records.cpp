@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/table_counts.hpp"
+
 namespace career {
 
 namespace {
 
-constexpr int kRoles = 5;
-constexpr int kCars = 14;
+constexpr int kRoles = data::kRoleCount;
+constexpr int kCars = data::kCarCount;
 constexpr int kLevels = 10;
 constexpr int kNameIds = 100;
 // A score beyond a day is no race time.

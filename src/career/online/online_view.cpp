@@ -41,6 +41,12 @@ std::string CarNameSymbol(Game& game, int car_id) {
   return row ? row->type_name : std::string();
 }
 
+std::optional<RaceInfo> StoredRace(Game& game, std::string_view race_key) {
+  const NetValue* record = game.events_manager.RaceInfo(race_key);
+  if (record == nullptr) return std::nullopt;
+  return ReadRaceInfo(race_key, *record, game.tables.exl_level_data_info, game.log);
+}
+
 void PayReward(Game& game, const Reward& reward) {
   switch (reward.kind) {
     case RewardKind::kGold:

@@ -21,6 +21,9 @@ void ShowReward(Game& game, platform::Control* slot, const std::optional<Reward>
 std::string_view RewardKindName(RewardKind kind);
 // The car's name symbol, in the car table of the player's racer; "" for no such car.
 std::string CarNameSymbol(Game& game, int car_id);
+// The race the online data store holds under a key; nothing when it holds none that its
+// pages can race.
+std::optional<RaceInfo> StoredRace(Game& game, std::string_view race_key);
 // Pays a reward through the currency operations or into the item stock (no save).
 void PayReward(Game& game, const Reward& reward);
 

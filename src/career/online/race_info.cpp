@@ -3,14 +3,15 @@
 #include "core/log.hpp"
 #include "core/utf8.hpp"
 #include "data/level_data.hpp"
+#include "data/table_counts.hpp"
 
 namespace career {
 
 namespace {
 
-constexpr int kCars = 14;
-constexpr int kItems = 6;
-constexpr int kStartLayouts = 3;
+constexpr int kCars = data::kCarCount;
+constexpr int kItems = data::kItemCount;
+constexpr int kStartLayouts = data::kStartLayoutCount;
 
 }  // namespace
 

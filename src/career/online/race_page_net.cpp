@@ -36,9 +36,7 @@ RacePageNet::RacePageNet(Game& g) : Page(g) {
 }
 
 std::optional<RaceInfo> RacePageNet::Race() const {
-  const NetValue* record = game.events_manager.RaceInfo(m_racekey);
-  if (record == nullptr) return std::nullopt;
-  return ReadRaceInfo(m_racekey, *record, game.tables.exl_level_data_info, game.log);
+  return StoredRace(game, m_racekey);
 }
 
 void RacePageNet::EnableButton(std::string_view name, bool enabled) {
