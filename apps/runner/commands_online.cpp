@@ -76,19 +76,10 @@ void Online(Session& s, const Args& a) {
       service.SetMode(KindOf(a[2]), ModeOf(a));
     } else if (what == "push" && a.size() == 3) {
       service.Push(ReadJsonFile(a[2]), s.host().bridge().game_time);
-    } else if (what == "coins" && a.size() == 4) {
-      // The festival coins the player holds, as if picked up in festival races.
-      const long long count = ParseInt(a[3], "COUNT");
-      if (count < 0 || count > 10'000'000) Malformed("COUNT must be 0 to 10000000");
-      if (!s.game().Festival.SetCoins(static_cast<int>(ParseInt(a[2], "FESTIVAL")),
-                                      static_cast<int>(count)))
-        Malformed("no festival " + a[2] + " (1 to 64)");
     } else if (what == "realreward" && a.size() == 3 && (a[2] == "ok" || a[2] == "fail")) {
       service.SetRealReward(a[2] == "ok");
     } else {
-      Malformed(
-          "usage: online world FILE | answer KIND MODE | push FILE | coins FESTIVAL COUNT | "
-          "realreward ok|fail");
+      Malformed("usage: online world FILE | answer KIND MODE | push FILE | realreward ok|fail");
     }
   } catch (const host::OnlineScriptError& e) {
     Malformed(a[2] + ": " + e.what());
@@ -135,10 +126,9 @@ void ExpectOnline(Session& s, const Args& a) {
 
 void RegisterOnlineCommands(CommandTable& t) {
   t["online"] = {
-      "online world FILE | answer KIND MODE | push FILE | coins FESTIVAL COUNT | realreward "
-      "ok|fail",
-      "the scripted online service: its world, how a request is answered, unasked calls, a "
-      "festival's coins, the verdict on a prize claim",
+      "online world FILE | answer KIND MODE | push FILE | realreward ok|fail",
+      "the scripted online service: its world, how a request is answered, unasked calls, "
+      "the verdict on a prize claim",
       Online};
   t["gametime"] = {"gametime SECONDS", "sets the shell's game clock",
                    [](Session& s, const Args& a) {
