@@ -169,6 +169,8 @@ int RacePageNet::Event_Start_NetRace(const platform::ControlEvent&) {
     return 0;
   }
   game.race_manager.m_netracekey = m_racekey;
+  // A normal race, whatever a race left early may have left behind.
+  game.race_manager.m_festivalrace = false;
   if (!game.pages.career.net_loading.Open(m_racekey, m_limit)) return 0;
   --game.playerdata.m_netrace_count;
   if (platform::Control* c = Find("net_race_count"))
