@@ -10,12 +10,13 @@ namespace {
 
 using testing_support::GameFixture;
 
-// The race list open, with a race info request the service never answers.
+// The race list in the top bar, with a race info request the service never answers.
 void OpenListUnanswered(GameFixture& f) {
   host::AnswerMode never;
   never.what = host::AnswerMode::What::kNever;
   f.bridge().online.SetMode(host::OnlineKind::kRaceInfo, never);
-  f.game().ui.OpenWindow("map_net");
+  f.game().pages.shell.topbar.Open();
+  f.game().pages.shell.topbar.ShowPage("map_net");
 }
 
 void Frames(GameFixture& f, int n, double dt = 1.0 / 30) {

@@ -44,6 +44,7 @@ platform::Result FestivalNet::EventActive(const platform::Caller&) {
   if (m_object != nullptr) m_object->Show(false);
   game.pages.career.net_waiting.Open(*this);
   m_isopen = true;
+  game.pages.shell.topbar.ShowBG(true);
   m_drawrequested = false;
   m_slot = 0;
   for (int i = 1; i <= 3; ++i)
@@ -74,7 +75,7 @@ platform::Result FestivalNet::EventKeyUp(int key) {
 }
 
 int FestivalNet::Event_Back(const platform::ControlEvent&) {
-  TopBarShow(game, "map_net");
+  game.pages.shell.topbar.ShowPage("map_net");
   game.musiclist.CloseSound();
   return 1;
 }
@@ -203,10 +204,10 @@ void FestivalNet::PayPrize() {
   const char* kind = "gold";
   switch (prize.kind) {
     case data::DialKind::kGold:
-      ChangeGold(game, prize.amount);
+      game.pages.shop.shop.ChangeGold(prize.amount);
       break;
     case data::DialKind::kCrystal:
-      ChangeCrystal(game, prize.amount);
+      game.pages.shop.shop.ChangeCrystal(prize.amount);
       kind = "crystal";
       break;
     case data::DialKind::kItem:

@@ -9,6 +9,7 @@
 #include "career/online/net_asker.hpp"
 #include "career/online/online_records.hpp"
 #include "ui/page.hpp"
+#include "ui/pages/shown_again.hpp"
 
 namespace data {
 struct Wheel;
@@ -18,7 +19,7 @@ namespace career {
 
 struct RaceInfo;
 
-class FestivalNet : public ui::Page, public NetAsker {
+class FestivalNet : public ui::Page, public NetAsker, public ui::ShownAgain {
  public:
   static constexpr double kDrawCoolDown = 300;
 
@@ -30,6 +31,10 @@ class FestivalNet : public ui::Page, public NetAsker {
   void Update(double dt) override;
   void NoNetData() override { Event_Back(platform::FromCode{}); }
 
+  // The top bar shows the page again: the race shown before is asked for anew.
+  void OnShownAgain() override {
+    if (m_netupdate && !m_racekey.empty()) SetRaceKey();
+  }
   // Shows a festival (none: the one shown before) and asks for its prize records.
   void SetRaceKey(std::optional<std::string_view> race_key = std::nullopt);
   // The prize records have arrived (RequestOver).

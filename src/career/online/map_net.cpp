@@ -21,6 +21,7 @@ platform::Result MapNet::EventActive(const platform::Caller&) {
   for (const char* name : {"btn_n_rank", "btn_a_rank"})
     if (platform::Control* t = Find(name)) t->Show(false);
   game.pages.career.net_waiting.Open(*this);
+  game.pages.shell.topbar.ShowBG(true);
   for (Buttons* b : {&normal_, &festival_})
     for (platform::Control* c : b->controls)
       c->RemoveFromParent();
@@ -47,7 +48,7 @@ void MapNet::NoNetData() {
 }
 
 int MapNet::Event_Back(const platform::ControlEvent&) {
-  TopBarShow(game, "car_shop");
+  game.pages.shell.topbar.ShowPage("car_shop");
   game.musiclist.CloseSound();
   return 1;
 }
@@ -162,11 +163,11 @@ int MapNet::OpenRace(const Buttons& buttons, int number, bool festival) {
   }
   auto& pages = game.pages.career;
   if (festival) {
-    TopBarShow(game, "festival_net");
+    game.pages.shell.topbar.ShowPage("festival_net");
     pages.festival_net.m_limit = !race->limit.any;
     pages.festival_net.SetRaceKey(key);
   } else {
-    TopBarShow(game, "race_page_net");
+    game.pages.shell.topbar.ShowPage("race_page_net");
     pages.race_page_net.m_limit = !race->limit.any;
     pages.race_page_net.SetRaceKey(key);
   }

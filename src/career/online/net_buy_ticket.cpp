@@ -33,7 +33,7 @@ platform::Result NetBuyTicket::EventKeyUp(int key) {
 }
 
 int NetBuyTicket::Event_Enter(const platform::ControlEvent&) {
-  if (!SpendCrystal(game, Price())) {
+  if (!game.pages.shop.shop.SpendCrystal(Price())) {
     CloseSelf();
     return 0;
   }

@@ -50,10 +50,10 @@ std::optional<RaceInfo> StoredRace(Game& game, std::string_view race_key) {
 void PayReward(Game& game, const Reward& reward) {
   switch (reward.kind) {
     case RewardKind::kGold:
-      ChangeGold(game, reward.amount);
+      game.pages.shop.shop.ChangeGold(reward.amount);
       break;
     case RewardKind::kCrystal:
-      ChangeCrystal(game, reward.amount);
+      game.pages.shop.shop.ChangeCrystal(reward.amount);
       break;
     case RewardKind::kItem:
       game.Prop.Count(reward.item) += reward.amount;

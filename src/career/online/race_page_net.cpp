@@ -48,6 +48,7 @@ platform::Result RacePageNet::EventActive(const platform::Caller&) {
   if (platform::Control* t = Find("listcell")) t->Show(false);
   game.pages.career.net_waiting.Open(*this);
   m_isopen = true;
+  game.pages.shell.topbar.ShowBG(true);
   if (platform::Control* c = Find("rank_my")) c->SetText("-");
   if (platform::Control* c = Find("name_my")) ui::ShowUtf8Text(*c, game.bridge.GetPlayerName());
   if (platform::Control* c = Find("car_name_my"))
@@ -143,7 +144,11 @@ void RacePageNet::ShowLeaderboard() {
       c->SetText(core::NumberText(static_cast<double>(own->rank)));
     ShowTime(Find("rank_time_my"), own->seconds);
   }
-  if (!own || own->rank > 50) EnableButton("btn_getreward", false);
+  // Decided whole on every answer: an answer for the race shown before must not leave
+  // the claim of the race shown now disabled.
+  const std::optional<RaceInfo> race = Race();
+  EnableButton("btn_getreward",
+               race && race->over && !game.NetRace.HoldRace(m_racekey) && own && own->rank <= 50);
   game.pages.career.net_waiting.CloseFor(*this);
   if (m_object != nullptr) m_object->Show(true);
 }
@@ -156,7 +161,7 @@ int RacePageNet::Event_Refresh(const platform::ControlEvent&) {
 }
 
 int RacePageNet::Event_Back(const platform::ControlEvent&) {
-  TopBarShow(game, "map_net");
+  game.pages.shell.topbar.ShowPage("map_net");
   game.musiclist.CloseSound();
   return 1;
 }

@@ -8,12 +8,13 @@
 
 #include "career/online/net_asker.hpp"
 #include "ui/page.hpp"
+#include "ui/pages/shown_again.hpp"
 
 namespace career {
 
 struct RaceInfo;
 
-class RacePageNet : public ui::Page, public NetAsker {
+class RacePageNet : public ui::Page, public NetAsker, public ui::ShownAgain {
  public:
   explicit RacePageNet(Game& g);
 
@@ -22,6 +23,10 @@ class RacePageNet : public ui::Page, public NetAsker {
   platform::Result EventKeyUp(int key) override;
   void NoNetData() override { ShowLeaderboard(); }
 
+  // The top bar shows the page again: the race shown before is asked for anew.
+  void OnShownAgain() override {
+    if (m_netupdate && !m_racekey.empty()) SetRaceKey();
+  }
   // Shows a race (none: the race shown before) and asks for its leaderboard.
   void SetRaceKey(std::optional<std::string_view> race_key = std::nullopt);
   // The leaderboard has arrived (RequestOver).
