@@ -17,16 +17,16 @@ using CommandTable = std::map<std::string, Command>;
 
 void RegisterHostCommands(CommandTable& table);  // channel, clock, seed, random, frames, wait
 void RegisterSaveCommands(CommandTable& table);  // save, reload, load, store, set, show/expect save
-void RegisterCheckCommands(CommandTable& table);  // show / expect dispatch, record, help, quit
-void RegisterUiCommands(CommandTable& table);     // open, close, tap, touch, drag, key, pages
-void RegisterWaitCommands(CommandTable& table);   // until
-void RegisterCallCommands(CommandTable& table);   // call
-void RegisterListCommands(CommandTable& table);   // show levels, pages, items, controls
-void RegisterSceneCommands(CommandTable& table);  // scene, show cars
-void RegisterShellCommands(CommandTable& table);  // start, shell, show requests/analytics/audio
-void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
-void RegisterShopCommands(CommandTable& table);   // spend, earn, grant, shop, expect spend
-void RegisterCarCommands(CommandTable& table);    // car NAME drift|at|stop|go, itembox
+void RegisterCheckCommands(CommandTable& table);   // show / expect dispatch, record, help, quit
+void RegisterUiCommands(CommandTable& table);      // open, close, tap, touch, drag, key, pages
+void RegisterWaitCommands(CommandTable& table);    // until
+void RegisterCallCommands(CommandTable& table);    // call
+void RegisterListCommands(CommandTable& table);    // show levels, pages, items, controls
+void RegisterSceneCommands(CommandTable& table);   // scene, show cars
+void RegisterShellCommands(CommandTable& table);   // start, shell, show requests/analytics/audio
+void RegisterRaceCommands(CommandTable& table);    // race, give, fire, refuse, damage, expect race
+void RegisterShopCommands(CommandTable& table);    // spend, earn, grant, shop, expect spend
+void RegisterCarCommands(CommandTable& table);     // car NAME drift|at|stop|go, itembox
 void RegisterOnlineCommands(CommandTable& table);  // online, gametime, show/expect online
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
