@@ -155,12 +155,12 @@ void HeadlessBridge::SetChannel(std::string_view channel) {
   record_.Add("SetChannel " + channel_);
 }
 
-void HeadlessBridge::ScriptSignIn(std::optional<bool> online, double after_seconds) {
-  scripted_signins_.push_back({online, after_seconds});
+void HeadlessBridge::ScriptSignIn(std::optional<bool> is_online, double after_seconds) {
+  scripted_signins_.push_back({is_online, after_seconds});
 }
 
-void HeadlessBridge::AnswerIsNetwork(bool online) {
-  answers_.push_back([online](auto& g) { g.IsNetwork(online); });
+void HeadlessBridge::AnswerIsNetwork(bool is_online) {
+  answers_.push_back([is_online](auto& g) { g.IsNetwork(is_online); });
 }
 
 void HeadlessBridge::DeliverAnswers() {
@@ -169,7 +169,7 @@ void HeadlessBridge::DeliverAnswers() {
       ++it;
       continue;
     }
-    answers_.push_back([online = it->second](auto& g) { g.IsNetwork(online); });
+    answers_.push_back([is_online = it->second](auto& g) { g.IsNetwork(is_online); });
     it = pending_signins_.erase(it);
   }
   if (exports_ != nullptr) online.Deliver(*exports_, game_time);

@@ -88,9 +88,9 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   // The answer to the next sign-in request not yet answered by script: online or
   // offline after that many seconds of game time, or (nothing) never. A request with
   // no scripted answer is answered online by the next frame.
-  void ScriptSignIn(std::optional<bool> online, double after_seconds);
+  void ScriptSignIn(std::optional<bool> is_online, double after_seconds);
   // An answer to the sign-in request that no request asked for, by the next frame.
-  void AnswerIsNetwork(bool online);
+  void AnswerIsNetwork(bool is_online);
   // The channel the shell reports, set by the phone rather than by the logic.
   void SetShellChannel(std::string channel) { channel_ = std::move(channel); }
   void SetIdentity(std::string name, double id) {
