@@ -1,6 +1,7 @@
 // The shell's side: start-up, console commands, the gift-offer configuration,
 // promotion answers, and what the shell was asked.
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ namespace {
 void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
-        "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames "
+        "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
+        "pay|restore|code|purchased|restored|giftcode "
         "...");
   Game& game = s.game();
   const std::string& what = a[1];
@@ -79,10 +81,16 @@ void Shell(Session& s, const Args& a) {
     const long long n = ParseInt(a[2], "the count of offers");
     if (n < 0 || n > 1000) Malformed("the count of offers must be 0 to 1000, not " + a[2]);
     s.host().bridge().more_game_count = static_cast<int>(n);
+  } else if (std::find(PaymentShellCalls().begin(), PaymentShellCalls().end(), what) !=
+             PaymentShellCalls().end()) {
+    PaymentShell(s, a);
   } else {
-    Unknown("shell call", what,
-            {"channel-number", "console", "luck", "moregames", "phone", "promotion",
-             "promotion-ready", "zvctrl"});
+    std::vector<std::string> calls = {"channel-number",  "console", "luck",
+                                      "moregames",       "phone",   "promotion",
+                                      "promotion-ready", "zvctrl"};
+    calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
+    std::sort(calls.begin(), calls.end());
+    Unknown("shell call", what, calls);
   }
 }
 
@@ -98,9 +106,11 @@ void RegisterShellCommands(CommandTable& t) {
                   StartApp(s);
                 }};
   t["shell"] = {
-      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames ...",
+      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|pay|"
+      "restore|code|purchased|restored|giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
-      "answers, whether a promotion or the lucky draw is on offer, or its more-games offers",
+      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, or "
+      "the payment service's answers",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -54,12 +56,21 @@ class Shop : public ui::Page {
   void SetBackPage(BackPage page) { m_backpage = std::move(page); }
   // Caches the top bar and race HUD pages; once per process, before anything is spent.
   void InitAttribute();
-  // Every payment request of the game: the shell answers with OnPurchased or OnRestored.
+  // Every payment request of the game, entered in the ledger: products 1..19 are bought,
+  // 0 restores. The shell answers with OnPurchased or OnRestored.
   void IAPBuy(int product_id);
+  // The payment service's answers; each grants only against an open request.
+  void OnPurchased(int product_id);
+  void OnRestored(int product_id);
+  void OnGiftCode(std::string_view key, double value);
+  // Asks the shell for a gift-code exchange, answered by one OnGiftCode.
+  void RequestGiftCode();
+  // The grant of a VIP level-up over a number of levels gained.
+  void GetVipGift(int levels);
   // Offers a gift pack from a list of gift indexes; the offers come with the gift dialogs.
   void ShopGiftInfo(const std::vector<int>& gift_indexes);
-  // Fills the VIP tab; it comes with the VIP levels.
-  void SetVipPage() {}
+  // Fills the VIP tab for a level 1..5, or the player's own (at least 1) when none is given.
+  void SetVipPage(std::optional<int> level = {});
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
@@ -84,6 +95,9 @@ class Shop : public ui::Page {
     return IfTouchBuys(e, &Shop::Event_Gift_Info);
   }
   int Event_Restored(const platform::ControlEvent& e);
+  int Event_Vip_l(const platform::ControlEvent& e);
+  int Event_Vip_R(const platform::ControlEvent& e);
+  int Event_Buy_Vip(const platform::ControlEvent& e);
 
   bool m_isopen = false;
   int m_pageid = 1;
@@ -126,6 +140,8 @@ class Shop : public ui::Page {
   void GrantRoles(const std::vector<data::RoleGrant>& roles);
   void GrantItems(const std::array<int, data::kItemCount>& items);
   void GrantEnergy(int life);
+  // The car, racer and item shops show what a pack gave.
+  void RefreshShopsAfterPack();
 
   bool m_found = false;
 };

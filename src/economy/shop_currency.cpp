@@ -1,4 +1,4 @@
-// The shop's currency operations, its opening on a tab and the payment requests.
+// The shop's currency operations and its opening on a tab.
 #include "core/saturating.hpp"
 #include "economy/shop.hpp"
 #include "game.hpp"
@@ -88,10 +88,6 @@ void Shop::OpenShop(int tab) {
     button->SetCheck(true, true);
   if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo({1});
   if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo({2});
-}
-
-void Shop::IAPBuy(int product_id) {
-  game.bridge.IAPBuy(product_id);
 }
 
 void Shop::ShopGiftInfo(const std::vector<int>& gift_indexes) {

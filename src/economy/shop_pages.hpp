@@ -5,6 +5,7 @@
 
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
+#include "economy/vip_up.hpp"
 
 class Game;
 namespace platform {
@@ -21,6 +22,7 @@ class ShopPages {
 
   Shop shop;
   ShopGiftInfo shop_gift_info;
+  VipUp vip_up;
 };
 
 }  // namespace economy

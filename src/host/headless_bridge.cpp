@@ -156,10 +156,11 @@ void HeadlessBridge::SetChannel(std::string_view channel) {
 }
 
 void HeadlessBridge::DeliverAnswers() {
-  if (answers_.empty()) return;
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
   answers_.clear();
+  for (auto& answer : payment_.TakeDue(game_time))
+    due.push_back(std::move(answer));
   for (auto& answer : due)
     if (exports_ != nullptr) answer(*exports_);
 }
@@ -175,6 +176,9 @@ bool HeadlessBridge::SystemRequest(int code) {
       break;
     case 100:
       answers_.push_back([on = phone_sound](auto& g) { g.SetSoundEnable(on); });
+      break;
+    case 3:
+      payment_.ExchangeCode(game_time);
       break;
     default:
       break;
@@ -222,6 +226,7 @@ void HeadlessBridge::SetSoundVolume(double volume) {
 
 void HeadlessBridge::IAPBuy(int product_id) {
   record_.Add("IAPBuy " + std::to_string(product_id));
+  payment_.Buy(product_id, game_time);
 }
 
 void HeadlessBridge::EventNotice(std::string_view name) {
