@@ -13,6 +13,7 @@
 
 #include "data/reward_record.hpp"
 #include "data/shop_data.hpp"
+#include "state/zv_ctrl.hpp"
 #include "ui/page.hpp"
 
 namespace ui {
@@ -67,8 +68,16 @@ class Shop : public ui::Page {
   void RequestGiftCode();
   // The grant of a VIP level-up over a number of levels gained.
   void GetVipGift(int levels);
-  // Offers a gift pack from a list of gift indexes; the offers come with the gift dialogs.
+  // Offers one gift pack, or nothing: the next of a gift list after its cursor (moving
+  // it), the first of a list without a cursor, or the pack of a gift key; never a pack
+  // that is sold out, and nothing while gift dialogs are not allowed.
+  void ShopGiftInfo(const state::GiftIndexes& list);
   void ShopGiftInfo(const std::vector<int>& gift_indexes);
+  void ShopGiftInfo(std::string_view gift_key);
+  // Bought and not to be bought again.
+  bool SoldOut(int gift_index);
+  // Opens the detail dialog on a pack; false when it cannot open.
+  bool OfferPack(int gift_index);
   // Fills the VIP tab for a level 1..5, or the player's own (at least 1) when none is given.
   void SetVipPage(std::optional<int> level = {});
 
@@ -130,6 +139,7 @@ class Shop : public ui::Page {
   void BuildGiftList();
   void ShowGiftCells();
   // The pack pictures buy only when the shell has switched the touch mode on.
+  bool OffersAllowed() const;
   int IfTouchBuys(const platform::ControlEvent& e, int (Shop::*buy)(const platform::ControlEvent&));
   // Whether the top bar hosts the shop page (the racer shop opens it directly).
   bool Hosted() const;

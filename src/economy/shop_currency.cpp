@@ -86,12 +86,8 @@ void Shop::OpenShop(int tab) {
   ShowPanel();
   if (ui::Radiobutton* button = m_tabs[static_cast<std::size_t>(tab - 1)])
     button->SetCheck(true, true);
-  if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo({1});
-  if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo({2});
-}
-
-void Shop::ShopGiftInfo(const std::vector<int>& gift_indexes) {
-  game.log.Print("shop: offer of " + std::to_string(gift_indexes.size()) + " packs");
+  if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo(std::vector<int>{1});
+  if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo(std::vector<int>{2});
 }
 
 }  // namespace economy

@@ -202,13 +202,7 @@ int Shop::Event_Life(const platform::ControlEvent& e) {
 
 int Shop::Event_Gift_Info(const platform::ControlEvent& e) {
   game.musiclist.BtnSound();
-  try {
-    ui().OpenDialog("shop_gift_info");
-  } catch (const platform::UiError& error) {
-    game.log.Print(std::string("shop: ") + error.what());
-    return 1;
-  }
-  game.pages.shop.shop_gift_info.SetPage(e.p0);
+  OfferPack(e.p0);
   return 1;
 }
 
