@@ -4,12 +4,15 @@
 
 namespace economy {
 
-ShopPages::ShopPages(Game& game) : shop(game), shop_gift_info(game), vip_up(game) {}
+ShopPages::ShopPages(Game& game)
+    : shop(game), shop_gift_info(game), vip_up(game), gift_page(game), free_gift(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
   registry.AddObject("shop_gift_info", shop_gift_info);
   registry.AddObject("vip_up", vip_up);
+  registry.AddObject("gift_page", gift_page);
+  registry.AddObject("free_gift", free_gift);
 }
 
 }  // namespace economy

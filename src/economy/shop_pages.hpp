@@ -3,6 +3,8 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/free_gift.hpp"
+#include "economy/gift_page.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 #include "economy/vip_up.hpp"
@@ -23,6 +25,8 @@ class ShopPages {
   Shop shop;
   ShopGiftInfo shop_gift_info;
   VipUp vip_up;
+  GiftPage gift_page;
+  FreeGift free_gift;
 };
 
 }  // namespace economy
