@@ -73,11 +73,18 @@ void ShopGiftInfo::ShowPriceStyle() {
                                    Find("gift_get_sb2")};
   platform::Control* small = Find("gift_price_small");
   platform::Control* lines[] = {Find("price_shop_info"), Find("price_shop_info_real")};
+  // The default: both price lines, neither the side captions nor the small price.
+  Show(captions[2], false);
+  Show(captions[3], false);
+  Show(small, false);
+  for (platform::Control* line : lines)
+    Show(line, true);
   const int style = game.ZvCtrl.getfont;
-  // 0 keeps the default; 1..4 the captions beside a small price; 5 and up the button's.
-  const bool beside = style >= 1 && style <= 4;
-  Show(captions[0], style >= 5);
-  Show(captions[1], style >= 5);
+  if (style <= 0) return;
+  // 1..4: the side captions beside a small price; 5 and up: the button's captions.
+  const bool beside = style <= 4;
+  Show(captions[0], !beside);
+  Show(captions[1], !beside);
   Show(captions[2], beside);
   Show(captions[3], beside);
   Show(small, beside);
