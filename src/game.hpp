@@ -54,6 +54,7 @@ class Game final : public platform::GameExports {
   void OnPurchased(int product_id) override;
   void OnRestored(int product_id) override;
   void OnGiftCode(std::string_view key, double value) override;
+  void IsNetwork(bool online) override { pages.shop.daily_gift.IsNetwork(online); }
 
   // The channel the UI system reports, and its feature switches.
   std::string ChannelName() const { return ui.ChannelName(); }
@@ -118,6 +119,8 @@ class Game final : public platform::GameExports {
   state::ZvCtrl ZvCtrl;
   bool deblocking = false;
   std::optional<std::string> VideoType;
+  // A rewarded video is ready to be shown from the hub.
+  bool VEDIOAD = false;
   // Set once the title page has had the shop cache its pages, at its first opening.
   bool opengame = false;
   // The car and the racer the car shop and the racer shop show first.

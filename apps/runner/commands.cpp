@@ -55,6 +55,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterShellCommands(t);
     RegisterRaceCommands(t);
     RegisterShopCommands(t);
+    RegisterCarCommands(t);
     return t;
   }();
   return table;

@@ -7,6 +7,10 @@
 
 #include "runner/session.hpp"
 
+namespace race {
+class Car;
+}
+
 namespace runner {
 
 using CommandTable = std::map<std::string, Command>;
@@ -22,6 +26,7 @@ void RegisterSceneCommands(CommandTable& table);  // scene, show cars
 void RegisterShellCommands(CommandTable& table);  // start, shell, show requests/analytics/audio
 void RegisterRaceCommands(CommandTable& table);   // race, give, fire, refuse, damage, expect race
 void RegisterShopCommands(CommandTable& table);   // spend, earn, grant, shop, expect spend
+void RegisterCarCommands(CommandTable& table);    // car NAME drift|at|stop|go, itembox
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").
@@ -40,6 +45,11 @@ void PaymentShell(Session& s, const Args& a);
 
 // The shell starts the app (GameInit) and the phone's answers arrive.
 void StartApp(Session& s);
+
+// The car of an entity name, or the player's when the name is empty; a bad line otherwise.
+race::Car& NamedCar(Session& s, const std::string& name);
+// An item by key or id 1..6; 0 for neither.
+int ItemId(const std::string& text);
 
 // The rest of a line from word n on, joined with single blanks.
 std::string Rest(const Args& args, std::size_t from);

@@ -67,7 +67,7 @@ constexpr double kMaxFrames = 1e7;
 void Frames(Session& s, double count, double dt) {
   if (count > kMaxFrames) Malformed("too many frames (at most 10000000 at a time)");
   for (long long i = 0; i < static_cast<long long>(count); ++i)
-    s.host().Frame(dt);
+    s.Frame(dt);
 }
 
 }  // namespace

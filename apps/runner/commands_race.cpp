@@ -1,5 +1,6 @@
 // Race commands: set up and start a race, run it to its end, show and check it.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -124,7 +125,7 @@ void TakeRevive(Session& s) {
   if (!g.ui.IsOpen("revive") || !g.pages.race.battle.m_pause) return;
   race::Car* car = g.race_manager.CarOf(g.pages.race.revive.m_player);
   if (car == nullptr) return;
-  g.pages.race.battle.m_pause = false;
+  g.pages.race.battle.ResumeRace(race::Battle::Through::HudOnly);
   car->Revive();
   g.Prop.Count(6) += 1;
   g.pages.race.battle.SetItemBtnIcon();
@@ -139,9 +140,24 @@ void RunUntil(Session& s, bool all) {
   for (double t = 0; t < kLongestRace; t += kFrame) {
     TakeRevive(s);
     if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
-    s.host().Frame(kFrame);
+    s.Frame(kFrame);
   }
   Malformed("the race did not end within " + core::NumberText(kLongestRace) + " s");
+}
+
+// The steering input the car component was last given, as `show race` and `expect` name it.
+std::string_view SteeringText(Session& s, platform::EntityHandle car) {
+  const host::CarModel* model = s.host().world().CarModelOf(car);
+  if (model == nullptr) return "none";
+  switch (model->steering()) {
+    case platform::Steering::Left:
+      return "left";
+    case platform::Steering::Right:
+      return "right";
+    case platform::Steering::Straight:
+      break;
+  }
+  return "straight";
 }
 
 std::string Optional(const std::optional<bool>& v) {
@@ -166,6 +182,7 @@ void ShowRace(Session& s, const Args&) {
       << " time " << c->m_racetime << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
       << " hp " << Rounded(c->m_hp) << "/" << Rounded(c->m_maxhp) << " gold " << c->m_gold
+      << (c->m_isplayer ? " steering " + std::string(SteeringText(s, car)) : "")
       << (c->m_bRaceEnd ? " finished " + std::to_string(c->m_finalranking) : "") << "\n";
   }
   // The player's trophy counters that are not 0, in target-slot order.
@@ -179,15 +196,16 @@ void ShowRace(Session& s, const Args&) {
   s.out() << o.str();
 }
 
-// An item by key or id 1..6; 0 for neither.
+std::vector<std::string> ItemKeys() {
+  return {race::itemstr.begin(), race::itemstr.end()};
+}
+
+}  // namespace
+
 int ItemId(const std::string& text) {
   for (std::size_t i = 0; i < race::itemstr.size(); ++i)
     if (race::itemstr[i] == text || std::to_string(i + 1) == text) return static_cast<int>(i) + 1;
   return 0;
-}
-
-std::vector<std::string> ItemKeys() {
-  return {race::itemstr.begin(), race::itemstr.end()};
 }
 
 // The car of an entity name, or the player's when the name is empty.
@@ -207,6 +225,8 @@ race::Car& NamedCar(Session& s, const std::string& name) {
     names.emplace_back(g.entity_system.Name(car));
   Unknown("car", name, names);
 }
+
+namespace {
 
 // Seconds as m:ss:cc.
 std::string Clock(double seconds) {
@@ -241,9 +261,6 @@ void ShowStandings(Session& s, const Args&) {
 std::string Field(Session& s, const std::string& car_name, const std::string& field) {
   Game& g = s.game();
   race::RaceManager& rm = g.race_manager;
-  // The HUD's steering buttons are not built yet.
-  if (field == "steering")
-    Malformed("the race HUD does not steer yet: there is no steering to expect");
   if (car_name.empty()) {
     if (field == "level") return data::LevelKeyText({rm.m_main_level, rm.m_secondary_level});
     if (field == "winlose") return Optional(rm.m_winlose);
@@ -265,6 +282,7 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
   if (field == "hp") return Rounded(c->m_hp);
   if (field == "maxhp") return Rounded(c->m_maxhp);
   if (field == "gold") return std::to_string(c->m_gold);
+  if (field == "steering") return std::string(SteeringText(s, car));
   if (field == "extra" && c->m_isplayer) {
     const int extra = g.pages.race.battle.m_extraitemid;
     return extra >= 1 && extra <= 6
@@ -317,6 +335,21 @@ void RegisterRaceCommands(CommandTable& t) {
           Malformed("COUNT must be 1 or more, and the stock at most " + std::to_string(kMostItems));
         stock += count;
       }};
+  t["equip"] = {"equip ITEM [ITEM [ITEM]]",
+                "fills the three race item slots (items 1-5), the rest empty",
+                [](Session& s, const Args& a) {
+                  // The three race item slots, as the item shop's equip button leaves them.
+                  if (a.size() < 2 || a.size() > 4) Malformed("usage: equip ITEM [ITEM [ITEM]]");
+                  std::array<int, 3> slots{};
+                  for (std::size_t i = 1; i < a.size(); ++i) {
+                    const int item = ItemId(a[i]);
+                    if (item < 1 || item > 5) Malformed("a slot holds items 1 to 5, not " + a[i]);
+                    if (std::find(slots.begin(), slots.end(), item) != slots.end())
+                      Malformed("item " + a[i] + " is in a slot already");
+                    slots[i - 1] = item;
+                  }
+                  s.game().Prop.m_equips = slots;
+                }};
   t["refuse"] = {"refuse [CAR] N",
                  "the car component refuses the car's next N item fires (-1 every one)",
                  [](Session& s, const Args& a) {
@@ -350,7 +383,7 @@ void RegisterRaceCommands(CommandTable& t) {
                    race::Battle& battle = s.game().pages.race.battle;
                    const int held = battle.m_extraitemid;
                    NamedCar(s, "");
-                   battle.Event_UseExtraItem();
+                   battle.Event_UseExtraItem(platform::FromCode{});
                    s.out() << "fire extra: "
                            << (held != 0 && battle.m_extraitemid == 0 ? "fired" : "nothing fired")
                            << "\n";

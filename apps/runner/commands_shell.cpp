@@ -29,7 +29,7 @@ void StartApp(Session& s) {
   s.app_started = true;
   s.game().GameInit();
   // The phone answers start-up's requests by the next frame.
-  s.host().Frame(0);
+  s.Frame(0);
 }
 
 namespace {
@@ -38,8 +38,7 @@ void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
         "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
-        "pay|restore|code|purchased|restored|giftcode "
-        "...");
+        "signin|isnetwork|pay|restore|code|purchased|restored|giftcode ...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -81,13 +80,27 @@ void Shell(Session& s, const Args& a) {
     const long long n = ParseInt(a[2], "the count of offers");
     if (n < 0 || n > 1000) Malformed("the count of offers must be 0 to 1000, not " + a[2]);
     s.host().bridge().more_game_count = static_cast<int>(n);
+  } else if (what == "signin") {
+    // shell signin online|offline|never [after SECONDS]: the answer to the next sign-in request.
+    const bool timed = a.size() == 5 && a[3] == "after";
+    if ((a.size() != 3 && !timed) || (a[2] != "online" && a[2] != "offline" && a[2] != "never"))
+      Malformed("usage: shell signin online|offline|never [after SECONDS]");
+    const double after = timed ? ParseNumber(a[4], "the seconds") : 0;
+    if (after < 0) Malformed("the seconds of a sign-in answer are not negative");
+    std::optional<bool> online;
+    if (a[2] != "never") online = a[2] == "online";
+    s.host().bridge().ScriptSignIn(online, after);
+  } else if (what == "isnetwork") {
+    if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
+      Malformed("usage: shell isnetwork true|false");
+    s.host().bridge().AnswerIsNetwork(a[2] == "true");
   } else if (std::find(PaymentShellCalls().begin(), PaymentShellCalls().end(), what) !=
              PaymentShellCalls().end()) {
     PaymentShell(s, a);
   } else {
-    std::vector<std::string> calls = {"channel-number",  "console", "luck",
-                                      "moregames",       "phone",   "promotion",
-                                      "promotion-ready", "zvctrl"};
+    std::vector<std::string> calls = {
+        "channel-number", "console",         "luck",   "moregames", "phone",
+        "promotion",      "promotion-ready", "signin", "isnetwork", "zvctrl"};
     calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
     std::sort(calls.begin(), calls.end());
     Unknown("shell call", what, calls);
@@ -106,11 +119,11 @@ void RegisterShellCommands(CommandTable& t) {
                   StartApp(s);
                 }};
   t["shell"] = {
-      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|pay|"
-      "restore|code|purchased|restored|giftcode ...",
+      "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
+      "isnetwork|pay|restore|code|purchased|restored|giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
-      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, or "
-      "the payment service's answers",
+      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, "
+      "its answers to the sign-in request, or the payment service's answers",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

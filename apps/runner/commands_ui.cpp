@@ -184,17 +184,28 @@ void Tap(Session& s, const std::string& path) {
   Ui(s).Touch(platform::TouchKind::End, kFinger, at.x, at.y);
 }
 
+// A touch kept down on a control, and let go: each control has a finger of its own, so
+// that two held controls stay apart.
+void Hold(Session& s, const std::string& path, bool down) {
+  host::UiNode& node = ControlAt(s, path);
+  const platform::Vec2 at = node.ScreenPosition();
+  const int finger = kFinger + 1 + node.id;
+  Ui(s).Touch(down ? platform::TouchKind::Begin : platform::TouchKind::End, finger, at.x, at.y);
+}
+
 void Drag(Session& s, const Args& a) {
   Need(a, 5, 5, "drag PAGE.CONTROL DX DY SECONDS");
-  host::UiNode& node = ControlAt(s, a[1]);
   const double dx = ParseNumber(a[2], "DX"), dy = ParseNumber(a[3], "DY");
   const double secs = ParseNumber(a[4], "the seconds");
   if (secs < 0) Malformed("the seconds must not be negative");
+  // Bounded as frames and wait are: more is a slip of the pen that would run for hours.
+  if (secs / kFrame > 1e7) Malformed("too long a drag (at most 10000000 frames at a time)");
+  host::UiNode& node = ControlAt(s, a[1]);
   const platform::Vec2 from = node.ScreenPosition();
   const long long steps = std::max(1LL, std::llround(secs / kFrame));
   Ui(s).Touch(platform::TouchKind::Begin, kFinger, from.x, from.y);
   for (long long i = 1; i <= steps; ++i) {
-    s.host().Frame(secs / static_cast<double>(steps));
+    s.Frame(secs / static_cast<double>(steps));
     const double f = static_cast<double>(i) / static_cast<double>(steps);
     Ui(s).Touch(platform::TouchKind::Move, kFinger, from.x + dx * f, from.y + dy * f);
   }
@@ -243,6 +254,17 @@ void RegisterUiCommands(CommandTable& t) {
   t["drag"] = {"drag PAGE.PATH DX DY SECONDS",
                "a touch from the control's centre, moved once a frame by DX, DY over SECONDS",
                Guarded(Drag)};
+  t["hold"] = {"hold PAGE.PATH",
+               "a touch begins at the control's centre and is kept down (a finger of its own)",
+               Guarded([](Session& s, const Args& a) {
+                 Need(a, 2, 2, "hold PAGE.PATH");
+                 Hold(s, a[1], true);
+               })};
+  t["release"] = {"release PAGE.PATH", "the touch that holds the control ends at its centre",
+                  Guarded([](Session& s, const Args& a) {
+                    Need(a, 2, 2, "release PAGE.PATH");
+                    Hold(s, a[1], false);
+                  })};
   t["key"] = {"key CODE", "a key pressed and released (27 is back)",
               Guarded([](Session& s, const Args& a) {
                 Need(a, 2, 2, "key CODE");

@@ -31,7 +31,7 @@ void UntilPage(Session& s, const Args& a) {
   for (long long i = 0;; ++i) {
     if (s.host().ui().IsOpen(a[2]) == want_open) return;
     if (i == frames) break;
-    s.host().Frame(kFrame);
+    s.Frame(kFrame);
   }
   ExpectFailed("page " + a[2] + " is still " + (want_open ? "closed" : "open") + " after " +
                core::NumberText(bound) + " s");

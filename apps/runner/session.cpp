@@ -134,8 +134,29 @@ void Session::EnsureLoaded() {
   if (!bridge.save_file().Looked() && bridge.save_file().Exists()) bridge.Load();
 }
 
+void Session::Reset() {
+  hosted_.reset();
+  for (const auto& entry : fs::directory_iterator(options_.save_dir))
+    fs::remove_all(entry.path());
+  clock_ = host::HeadlessClock();
+  app_started = false;
+  frames_ = 0;
+  failed_saves_ = 0;
+  layout_dirs_.clear();
+  checked = quit = false;
+  Restart();
+}
+
+void Session::Frame(double dt) {
+  if (options_.max_frames > 0 && ++frames_ > options_.max_frames)
+    Malformed("the session is bounded to " + std::to_string(options_.max_frames) + " frames");
+  host().Frame(dt);
+}
+
 void Session::Connect() {
   RegisterScenarioBehaviours(game());
+  // Like the shell's problems, the game's problems with the save are always told.
+  game().log.SetProblemSink([this](std::string_view line) { err_ << "kart: " << line << "\n"; });
   if (options_.verbose)
     game().log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
 }

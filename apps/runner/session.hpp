@@ -37,6 +37,8 @@ struct SessionOptions {
   unsigned long long seed = 1;
   bool quiet = false;    // only what the scenario shows
   bool verbose = false;  // the game's log lines too
+  // Frames a session may advance in all; 0 is no bound. Past it the line is refused.
+  long long max_frames = 0;
 };
 
 // How a scenario's lines reach the session.
@@ -67,6 +69,11 @@ class Session {
   // Runs one line; throws ScenarioError.
   void Execute(const std::string& line);
 
+  // Every command advances the game through here, one frame of dt seconds.
+  void Frame(double dt);
+  // As a new session: an empty save folder, the clock and phone as they start, a new host
+  // and game; only the tables stay loaded.
+  void Reset();
   // A new host and game on the same save folder and clock (a restart of the app).
   void Restart();
   host::HeadlessHost& host() { return hosted_->host(); }
@@ -108,6 +115,7 @@ class Session {
   std::size_t problems_shown_ = 0;
   int failed_saves_ = 0;  // of the apps before the last restart
   std::vector<std::filesystem::path> layout_dirs_;
+  long long frames_ = 0;
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.

@@ -3,6 +3,12 @@
 // cups, daily challenge, story, online and festival races), owned together and
 // bound to their layouts in one place.
 
+#include "career/cup_giftcar.hpp"
+#include "career/league.hpp"
+#include "career/map_lv_info.hpp"
+#include "career/map_page.hpp"
+#include "career/maplv_page.hpp"
+#include "career/star_unlock.hpp"
 #include "career/story.hpp"
 
 class Game;
@@ -19,6 +25,12 @@ class CareerPages {
   void Register(platform::BehaviourRegistry& registry);
 
   Story story;
+  MapPage map;
+  StarUnlock star_unlock;
+  MapLvPage map_lv;
+  CupGiftcar cup_giftcar;
+  League league;
+  MapLvInfo map_lv_info;
 };
 
 }  // namespace career

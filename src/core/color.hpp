@@ -1,4 +1,5 @@
 #pragma once
+// Colours as red, green and blue from 0 to 1, and the named ones.
 
 namespace core {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Numbers and race times as the pages show them.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// List helpers: remove one entry, empty in place, count a table.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +20,8 @@ bool TableRemove(std::vector<T>& list, const U& element) {
 // Empties the list in place, so every holder of it sees it empty.
 template <typename T>
 void TableEmpty(std::vector<T>& list) {
-  while (!list.empty()) list.pop_back();
+  while (!list.empty())
+    list.pop_back();
 }
 
 template <typename K, typename V, typename C>

@@ -18,6 +18,13 @@ class Log {
   // One line made of two texts, joined in the log's own buffer.
   void Print(std::string_view first, std::string_view second);
   void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // A problem with outside input (a save value refused): printed, and told to the
+  // problem sink as well, which the shell keeps even when it hides progress.
+  void Problem(std::string_view message) {
+    Print(message);
+    if (problem_sink_) problem_sink_(message);
+  }
+  void SetProblemSink(Sink sink) { problem_sink_ = std::move(sink); }
   // The lines printed so far, made from the log's buffer when asked.
   const std::vector<std::string>& Lines() const { return lines_.Lines(); }
   bool Contains(std::string_view fragment) const { return lines_.ContainsSince(0, fragment); }
@@ -25,6 +32,7 @@ class Log {
  private:
   LineBuffer lines_{std::size_t{1} << 18, std::size_t{1} << 13};
   Sink sink_;
+  Sink problem_sink_;
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+// The three-component vector of positions and directions.
 
 #include <cmath>
 #include <string>

@@ -4,9 +4,7 @@
 
 namespace data {
 
-AchievementTable AchievementTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+AchievementTable AchievementTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"exl_achive_data"});
   const JsonReader r = root.At("exl_achive_data");
   AchievementTable table;

@@ -7,9 +7,7 @@
 
 namespace data {
 
-ChannelTable ChannelTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+ChannelTable ChannelTable::Load(const JsonReader& root) {
   ChannelTable table;
   const JsonReader switches = root.At("Channel_Ctrl");
   switches.RequireArray();

@@ -1,10 +1,11 @@
 #pragma once
 // The per-channel feature switches and the channels the game knows.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/json_reader.hpp"
 
 namespace core {
 class Log;
@@ -14,7 +15,7 @@ namespace data {
 
 class ChannelTable {
  public:
-  static ChannelTable Load(const std::filesystem::path& file);
+  static ChannelTable Load(const JsonReader& root);
 
   // True when the switch is on for the channel (an unknown switch is on).
   bool CtrlByChannel(std::string_view name, std::string_view channel, core::Log* log) const;

@@ -1,4 +1,5 @@
 #pragma once
+// The error a data table raises when a file breaks one of its rules.
 
 #include <stdexcept>
 #include <string>

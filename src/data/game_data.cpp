@@ -32,59 +32,54 @@ void RequirePrizeSequences(const JsonReader& list, const NestedInts& ids, const 
 }  // namespace
 
 GameData GameData::Load(const std::filesystem::path& dir) {
+  return Load(DataFiles(dir));
+}
+
+GameData GameData::Load(const DataFiles& files) {
   GameData data;
-  data.channels = ChannelTable::Load(dir / "channels.json");
-  data.sounds = SoundTable::Load(dir / "sounds.json");
+  data.channels = ChannelTable::Load(files.Root("channels.json"));
+  data.sounds = SoundTable::Load(files.Root("sounds.json"));
 
   // Levels, story, cars, racers, items, pendants and AI.
-  const auto read = [&](const char* name) { return JsonReader::ParseFile(dir / name); };
-  const auto file = [&](const char* name) { return (dir / name).string(); };
-  const JsonDocument levels = read("levels.json");
-  const JsonReader level_file(levels, file("levels.json"));
+  const JsonReader level_file = files.Root("levels.json");
   RequireKeySet(level_file, {"exl_level_data", "exl_level_data_info"});
   data.exl_level_data_info = LevelInfo::Load(level_file.At("exl_level_data_info"));
   data.exl_level_data = LevelTable::Load(level_file.At("exl_level_data"), data.exl_level_data_info);
-  const JsonDocument story = read("story.json");
-  const JsonReader story_file(story, file("story.json"));
+  const JsonReader story_file = files.Root("story.json");
   RequireKeySet(story_file, {"exl_story_data"});
   data.exl_story_data = StoryTable::Load(story_file.At("exl_story_data"),
                                          level_file.At("exl_level_data"), data.exl_level_data);
-  const JsonDocument cars = read("cars.json");
-  const JsonReader car_file(cars, file("cars.json"));
+  const JsonReader car_file = files.Root("cars.json");
   RequireKeySet(car_file, {"exl_car_data", "exl_car_data_info"});
   data.exl_car_data = CarTable::Load(car_file.At("exl_car_data"));
   data.exl_car_data_info = CarInfo::Load(car_file.At("exl_car_data_info"));
-  const JsonDocument roles = read("roles.json");
-  const JsonReader role_file(roles, file("roles.json"));
+  const JsonReader role_file = files.Root("roles.json");
   RequireKeySet(role_file, {"exl_role_data", "role_data"});
   data.exl_role_data = RoleTable::Load(role_file.At("exl_role_data"), data.exl_car_data);
   data.role_data = RoleCounts::Load(role_file.At("role_data"));
-  const JsonDocument items = read("items.json");
-  const JsonReader item_file(items, file("items.json"));
+  const JsonReader item_file = files.Root("items.json");
   RequireKeySet(item_file, {"exl_item_info"});
   data.exl_item_info = ItemTable::Load(item_file.At("exl_item_info"));
-  const JsonDocument powers = read("powers.json");
-  const JsonReader power_file(powers, file("powers.json"));
+  const JsonReader power_file = files.Root("powers.json");
   RequireKeySet(power_file, {"exl_power_info"});
   data.exl_power_info = PowerTable::Load(power_file.At("exl_power_info"));
-  const JsonDocument ai = read("ai.json");
-  const JsonReader ai_file(ai, file("ai.json"));
+  const JsonReader ai_file = files.Root("ai.json");
   RequireKeySet(ai_file, {"exl_ai_info"});
   data.exl_ai_info = AiTable::Load(ai_file.At("exl_ai_info"));
 
   // Shop, VIP, sign-in, gift codes, prizes, symbols, tips, tasks, achievements and titles.
   const std::vector<std::string>& known = data.channels.ExistingChannels();
-  data.exl_shop_info = LoadShopTable(dir / "shop.json", known);
-  data.exl_vip_info = LoadVipTable(dir / "vip.json", known);
-  data.exl_sign_in_info = LoadSignInTable(dir / "sign_in.json", known);
-  data.gift_code = GiftCodeTable::Load(dir / "gift_code.json");
-  data.prizes = PrizeTables::Load(dir / "prizes.json");
-  data.gift_symbol_data = GiftSymbolTable::Load(dir / "symbols.json");
-  data.net_slot_gift_info = PrizeWheelTable::Load(dir / "prize_wheel.json", known);
-  data.tips_symbol = TipTable::Load(dir / "tips.json");
-  data.exl_task_data = TaskTable::Load(dir / "tasks.json");
-  data.exl_achive_data = AchievementTable::Load(dir / "achievements.json");
-  data.racer_title_data = TitleTable::Load(dir / "titles.json");
+  data.exl_shop_info = LoadShopTable(files.Root("shop.json"), known);
+  data.exl_vip_info = LoadVipTable(files.Root("vip.json"), known);
+  data.exl_sign_in_info = LoadSignInTable(files.Root("sign_in.json"), known);
+  data.gift_code = GiftCodeTable::Load(files.Root("gift_code.json"));
+  data.prizes = PrizeTables::Load(files.Root("prizes.json"));
+  data.gift_symbol_data = GiftSymbolTable::Load(files.Root("symbols.json"));
+  data.net_slot_gift_info = PrizeWheelTable::Load(files.Root("prize_wheel.json"), known);
+  data.tips_symbol = TipTable::Load(files.Root("tips.json"));
+  data.exl_task_data = TaskTable::Load(files.Root("tasks.json"));
+  data.exl_achive_data = AchievementTable::Load(files.Root("achievements.json"));
+  data.racer_title_data = TitleTable::Load(files.Root("titles.json"));
 
   const JsonReader info_file = level_file.At("exl_level_data_info");
   RequirePrizeSequences(info_file.At("level_cup_giftid"), data.exl_level_data_info.level_cup_giftid,

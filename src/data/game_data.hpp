@@ -5,6 +5,7 @@
 
 #include "data/achievement_data.hpp"
 #include "data/channel_data.hpp"
+#include "data/data_files.hpp"
 #include "data/gift_code_data.hpp"
 #include "data/prize_data.hpp"
 #include "data/prize_wheel_data.hpp"
@@ -58,6 +59,7 @@ struct GameData {
 
   // Loads every table from the folder; a DataError names the file, the key and the rule.
   static GameData Load(const std::filesystem::path& dir);
+  static GameData Load(const DataFiles& files);
 
   // The race mode of a level row; 0 for a level without a row.
   int LevelMode(int main, int secondary) const;

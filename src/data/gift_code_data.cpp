@@ -7,9 +7,7 @@
 
 namespace data {
 
-GiftCodeTable GiftCodeTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+GiftCodeTable GiftCodeTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"gift_code"});
   const JsonReader table = root.At("gift_code");
   table.RequireObject();

@@ -1,12 +1,12 @@
 #pragma once
 // gift_code: the twenty rewards that gift codes redeem, the same on every channel.
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/json_reader.hpp"
 #include "data/reward_record.hpp"
 
 namespace data {
@@ -22,7 +22,7 @@ struct GiftCode : RewardRecord {
 
 class GiftCodeTable {
  public:
-  static GiftCodeTable Load(const std::filesystem::path& file);
+  static GiftCodeTable Load(const JsonReader& root);
 
   // The record of a key ("gift_3"); nothing for a key the table does not hold.
   const GiftCode* Find(std::string_view key) const;

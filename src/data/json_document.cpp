@@ -12,7 +12,8 @@ class JsonBuilder {
   using Node = JsonDocument::Node;
   using Kind = JsonDocument::Kind;
 
-  explicit JsonBuilder(std::size_t text_size) {
+  explicit JsonBuilder(std::string_view text) : text_(text) {
+    const std::size_t text_size = text.size();
     doc_.nodes_.clear();
     doc_.nodes_.reserve(text_size / 8 + 1);
     doc_.text_.reserve(text_size);
@@ -47,8 +48,18 @@ class JsonBuilder {
   bool end_object() { return Close(); }
   bool start_array(std::size_t) { return Open(Kind::kArray); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    error_ = e.what();
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& e) {
+    // nlohmann's parse errors read "[json.exception.parse_error.101] parse error at line
+    // 1, column 2: ..."; a number out of range carries no position of its own.
+    const std::string what = e.what();
+    static constexpr std::string_view kAt = "parse error at ";
+    if (const std::size_t at = what.find(kAt); at != std::string::npos)
+      error_ = what.substr(at + kAt.size());
+    else if (e.id == 406)
+      error_ = Where(position) + ": the number " + token + " is too large to be held";
+    else
+      error_ = Where(position) + ": " + what.substr(what.find(']') + 1);
     return false;
   }
 
@@ -65,7 +76,7 @@ class JsonBuilder {
   void Walk(const nlohmann::json& v) {
     switch (v.type()) {
       case nlohmann::json::value_t::object:
-        Open(Kind::kObject);
+        if (!Open(Kind::kObject)) throw JsonDocument::SyntaxError(error_);
         for (auto it = v.begin(); it != v.end(); ++it) {
           std::string k = it.key();
           key(k);
@@ -74,7 +85,7 @@ class JsonBuilder {
         Close();
         break;
       case nlohmann::json::value_t::array:
-        Open(Kind::kArray);
+        if (!Open(Kind::kArray)) throw JsonDocument::SyntaxError(error_);
         for (const auto& e : v)
           Walk(e);
         Close();
@@ -130,6 +141,10 @@ class JsonBuilder {
   }
 
   bool Open(Kind kind) {
+    if (open_.size() >= JsonDocument::kMaxDepth) {
+      error_ = "values nested deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels";
+      return false;
+    }
     open_.push_back({pending_.size(), prefix_, key_, key_size_, kind});
     return true;
   }
@@ -199,6 +214,17 @@ class JsonBuilder {
     return at;
   }
 
+  // "line L, column C" of a byte position in the text.
+  std::string Where(std::size_t position) const {
+    const std::string_view before = text_.substr(0, std::min(position, text_.size()));
+    const std::size_t line_start = before.rfind('\n');
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const std::size_t column =
+        line_start == std::string_view::npos ? before.size() : before.size() - line_start - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+  std::string_view text_;
   JsonDocument doc_;
   std::vector<Node> pending_;
   std::vector<OpenContainer> open_;
@@ -211,14 +237,14 @@ JsonDocument::JsonDocument() : nodes_(1) {}
 
 JsonDocument JsonDocument::Parse(std::string_view text) {
   if (text.size() >= kNone) throw SyntaxError("too large");
-  JsonBuilder builder(text.size());
+  JsonBuilder builder(text);
   if (!nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder))
     throw SyntaxError(builder.Error());
   return builder.Finish();
 }
 
 JsonDocument JsonDocument::FromJson(const nlohmann::json& value) {
-  JsonBuilder builder(0);
+  JsonBuilder builder({});
   builder.Walk(value);
   return builder.Finish();
 }

@@ -20,6 +20,9 @@ class JsonDocument {
   enum class Kind : std::uint8_t { kNull, kBool, kInteger, kFloat, kString, kArray, kObject };
 
   static constexpr std::uint32_t kNone = 0xffffffffu;
+  // How deep arrays and objects may nest: far beyond any file of the game, and shallow
+  // enough that whatever walks a document by recursion keeps to a small stack.
+  static constexpr std::size_t kMaxDepth = 128;
 
   struct Node {
     std::uint64_t prefix = 0;  // a member name's first bytes, for quick ordering
@@ -36,7 +39,7 @@ class JsonDocument {
     bool IsContainer() const { return kind == Kind::kArray || kind == Kind::kObject; }
   };
 
-  // nlohmann-json's own message for a text that is not JSON.
+  // Where and why a text is not JSON, or nests deeper than kMaxDepth.
   class SyntaxError : public std::runtime_error {
    public:
     using std::runtime_error::runtime_error;

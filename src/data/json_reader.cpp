@@ -47,10 +47,14 @@ JsonDocument JsonReader::ParseFile(const std::filesystem::path& path) {
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  return ParseText(text, path.string());
+}
+
+JsonDocument JsonReader::ParseText(std::string_view text, const std::string& file) {
   try {
     return JsonDocument::Parse(text);
   } catch (const JsonDocument::SyntaxError& e) {
-    throw DataError(path.string() + ": not valid JSON (" + e.what() + ")");
+    throw DataError(file + ": not valid JSON (" + e.what() + ")");
   }
 }
 

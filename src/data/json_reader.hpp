@@ -18,6 +18,8 @@ class JsonReader {
  public:
   // Parses a whole file; a missing or malformed file is a DataError naming it.
   static JsonDocument ParseFile(const std::filesystem::path& path);
+  // Parses a text held in memory; malformed text is a DataError naming the file it stands for.
+  static JsonDocument ParseText(std::string_view text, const std::string& file);
 
   // Reads the document's top value; the document must outlive every reader of it.
   JsonReader(const JsonDocument& doc, std::string file)

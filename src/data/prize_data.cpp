@@ -200,9 +200,7 @@ const std::array<PrizeKind, CardGiftTable::kCards>& CardGiftTable::Sequence(int 
   return card_seq[static_cast<std::size_t>(n - 1)];
 }
 
-PrizeTables PrizeTables::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+PrizeTables PrizeTables::Load(const JsonReader& root) {
   RequireKeySet(root, {"lucky_shop", "top_gift", "top_gift_2", "card_gift"});
   PrizeTables out;
   out.lucky_shop = LoadLuckyShop(root.At("lucky_shop"));

@@ -3,13 +3,13 @@
 // and card_gift (the card flip), with the prize words their sequences hold.
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/json_reader.hpp"
 #include "data/weighted_amounts.hpp"
 
 namespace core {
@@ -89,7 +89,7 @@ struct PrizeTables {
 
   // Loads the four tables; the key lists of top_gift are filled and the lucky sequences
   // extended here, once, so a second start-up changes nothing.
-  static PrizeTables Load(const std::filesystem::path& file);
+  static PrizeTables Load(const JsonReader& root);
 
   // GetCarOrRoleID on top_gift unless another table is given.
   int GetCarOrRoleID(std::string_view list, std::string_view key, core::Log* log,

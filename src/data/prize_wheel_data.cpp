@@ -84,10 +84,8 @@ const std::string& KindSymbols::Of(const DialPrize& prize) const {
   return kNoSymbol;
 }
 
-PrizeWheelTable PrizeWheelTable::Load(const std::filesystem::path& file,
+PrizeWheelTable PrizeWheelTable::Load(const JsonReader& root,
                                       const std::vector<std::string>& known) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
   RequireKeySet(root, {"net_slot_gift_info"});
   const JsonReader r = root.At("net_slot_gift_info");
   RequireKeySet(r, {"icons", "texts", "festival_coin_icon", "channels"});

@@ -3,13 +3,13 @@
 // the wheel tables of eight dial prizes.
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/channel_rows.hpp"
+#include "data/json_reader.hpp"
 #include "data/table_counts.hpp"
 
 namespace data {
@@ -57,8 +57,7 @@ struct PrizeWheelTable {
   std::array<std::string, kCoinLooks> festival_coin_icon;  // by coin look 0..6
   ChannelRows<WheelSet> channels;
 
-  static PrizeWheelTable Load(const std::filesystem::path& file,
-                              const std::vector<std::string>& known);
+  static PrizeWheelTable Load(const JsonReader& root, const std::vector<std::string>& known);
 
   // The coin image of a coin look; the ordinary gold coin for a look out of range.
   const std::string& CoinIcon(int look) const;

@@ -153,9 +153,7 @@ std::optional<int> ShopRow::GiftIndex(std::string_view key) const {
   return static_cast<int>(it - gift_key.begin()) + 1;
 }
 
-ShopTable LoadShopTable(const std::filesystem::path& file, const std::vector<std::string>& known) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+ShopTable LoadShopTable(const JsonReader& root, const std::vector<std::string>& known) {
   RequireKeySet(root, {"exl_shop_info"});
   return ShopTable::Load(root.At("exl_shop_info"), "exl_shop_info", known, LoadShopRow);
 }

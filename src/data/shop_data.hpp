@@ -3,13 +3,13 @@
 // the ticket prices, the newbie gift and the gift lists of the offer dialogs.
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/channel_rows.hpp"
+#include "data/json_reader.hpp"
 #include "data/reward_record.hpp"
 
 namespace data {
@@ -71,6 +71,6 @@ struct ShopRow {
 
 using ShopTable = ChannelRows<ShopRow>;
 
-ShopTable LoadShopTable(const std::filesystem::path& file, const std::vector<std::string>& known);
+ShopTable LoadShopTable(const JsonReader& root, const std::vector<std::string>& known);
 
 }  // namespace data

@@ -32,10 +32,7 @@ const SignInRow* SignInRows::Day(int day) const {
   return &days[static_cast<std::size_t>(day - 1)];
 }
 
-SignInTable LoadSignInTable(const std::filesystem::path& file,
-                            const std::vector<std::string>& known) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+SignInTable LoadSignInTable(const JsonReader& root, const std::vector<std::string>& known) {
   RequireKeySet(root, {"exl_sign_in_info"});
   return SignInTable::Load(root.At("exl_sign_in_info"), "exl_sign_in_info", known, LoadSignInRows);
 }

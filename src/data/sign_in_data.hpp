@@ -2,11 +2,11 @@
 // exl_sign_in_info: per channel, the gifts of the 15 sign-in days.
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/channel_rows.hpp"
+#include "data/json_reader.hpp"
 #include "data/table_counts.hpp"
 
 namespace data {
@@ -28,7 +28,6 @@ struct SignInRows {
 
 using SignInTable = ChannelRows<SignInRows>;
 
-SignInTable LoadSignInTable(const std::filesystem::path& file,
-                            const std::vector<std::string>& known);
+SignInTable LoadSignInTable(const JsonReader& root, const std::vector<std::string>& known);
 
 }  // namespace data

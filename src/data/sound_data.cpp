@@ -4,9 +4,7 @@
 
 namespace data {
 
-SoundTable SoundTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+SoundTable SoundTable::Load(const JsonReader& root) {
   SoundTable table;
   const JsonReader sounds = root.At("sounds");
   for (const auto& key : sounds.Keys())

@@ -1,17 +1,18 @@
 #pragma once
 // ui_sound: every sound key the game plays, and one voice set per racer.
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/json_reader.hpp"
+
 namespace data {
 
 class SoundTable {
  public:
-  static SoundTable Load(const std::filesystem::path& file);
+  static SoundTable Load(const JsonReader& root);
 
   // The file of a sound key; nothing for a key the table does not hold.
   std::optional<std::string> Path(std::string_view key) const;

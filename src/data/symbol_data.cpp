@@ -23,9 +23,7 @@ void LoadList(const JsonReader& list, std::array<RewardSymbols, N>& out, bool th
 
 }  // namespace
 
-GiftSymbolTable GiftSymbolTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+GiftSymbolTable GiftSymbolTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"gift_symbol_data"});
   const JsonReader r = root.At("gift_symbol_data");
   RequireKeySet(r, {"role", "car", "item", "crystal", "gold", "life"});
@@ -61,9 +59,7 @@ const RewardSymbols* GiftSymbolTable::Of(RewardKind kind, int id) const {
   return nullptr;
 }
 
-TipTable TipTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+TipTable TipTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"tips_symbol"});
   const JsonReader list = root.At("tips_symbol");
   list.RequireSize(17);

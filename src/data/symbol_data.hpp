@@ -3,10 +3,10 @@
 // tips_symbol: the help dialog's text by tip id.
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/json_reader.hpp"
 #include "data/reward_record.hpp"
 
 namespace data {
@@ -25,7 +25,7 @@ struct GiftSymbolTable {
   RewardSymbols gold;
   RewardSymbols life;
 
-  static GiftSymbolTable Load(const std::filesystem::path& file);
+  static GiftSymbolTable Load(const JsonReader& root);
 
   // The symbols of a kind and, for roles, cars and items, an id; nothing for an id out of range.
   const RewardSymbols* Of(RewardKind kind, int id = 0) const;
@@ -34,7 +34,7 @@ struct GiftSymbolTable {
 struct TipTable {
   std::vector<std::string> tips;  // by tip id from 0
 
-  static TipTable Load(const std::filesystem::path& file);
+  static TipTable Load(const JsonReader& root);
 
   const std::string* Tip(int id) const;
 };

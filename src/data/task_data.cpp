@@ -32,9 +32,7 @@ std::vector<RewardRow> LoadRewardRows(const JsonReader& table, std::string_view 
   return rows;
 }
 
-TaskTable TaskTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+TaskTable TaskTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"exl_task_data"});
   const JsonReader r = root.At("exl_task_data");
   TaskTable table;

@@ -34,7 +34,7 @@ struct TaskTable {
   int task_num = 10;            // rows in the pool
   std::vector<RewardRow> rows;  // task id 1..task_num
 
-  static TaskTable Load(const std::filesystem::path& file);
+  static TaskTable Load(const JsonReader& root);
 
   const RewardRow* Row(int id) const;
 };

@@ -39,9 +39,7 @@ TitleRecord LoadTitle(const JsonReader& r, int level, std::size_t position) {
 
 }  // namespace
 
-TitleTable TitleTable::Load(const std::filesystem::path& file) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+TitleTable TitleTable::Load(const JsonReader& root) {
   RequireKeySet(root, {"racer_title_data"});
   const JsonReader r = root.At("racer_title_data");
   TitleTable table;

@@ -2,9 +2,10 @@
 // racer_title_data: the title levels reached by total stars, each offering titles that
 // change the player car's stats or race gold.
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "data/json_reader.hpp"
 
 namespace data {
 
@@ -39,7 +40,7 @@ struct TitleTable {
   Symbols property_symbol;         // the name of each title property
   std::vector<TitleLevel> levels;  // level 1..size
 
-  static TitleTable Load(const std::filesystem::path& file);
+  static TitleTable Load(const JsonReader& root);
 
   // The highest level whose star_need the stars reach; 0 below the first.
   int LevelForStars(int stars) const;

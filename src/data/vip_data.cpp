@@ -100,9 +100,7 @@ int VipRow::ExtraRaceGold(int vip, int race_gold) const {
   return race_gold * Level(vip).gold_add_percent / 100;
 }
 
-VipTable LoadVipTable(const std::filesystem::path& file, const std::vector<std::string>& known) {
-  const JsonDocument doc = JsonReader::ParseFile(file);
-  const JsonReader root(doc, file.string());
+VipTable LoadVipTable(const JsonReader& root, const std::vector<std::string>& known) {
   RequireKeySet(root, {"exl_vip_info"});
   return VipTable::Load(root.At("exl_vip_info"), "exl_vip_info", known, LoadVipRow);
 }

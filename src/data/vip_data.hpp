@@ -3,11 +3,11 @@
 // levels 1-5 and what each level gives.
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/channel_rows.hpp"
+#include "data/json_reader.hpp"
 #include "data/reward_record.hpp"
 
 namespace data {
@@ -48,6 +48,6 @@ struct VipRow {
 
 using VipTable = ChannelRows<VipRow>;
 
-VipTable LoadVipTable(const std::filesystem::path& file, const std::vector<std::string>& known);
+VipTable LoadVipTable(const JsonReader& root, const std::vector<std::string>& known);
 
 }  // namespace data

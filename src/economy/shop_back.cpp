@@ -47,10 +47,7 @@ void Shop::BackInRace(const BackPage& back) {
   battle.SetItemBtnIcon();
   battle.SetItemNum();
   // Under the revive page the race stays paused.
-  if (none) {
-    battle.m_pause = false;
-    game.bridge.Resume();
-  }
+  if (none) battle.ResumeRace();
 }
 
 }  // namespace economy

@@ -3,8 +3,10 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/daily_gift.hpp"
 #include "economy/free_gift.hpp"
 #include "economy/gift_page.hpp"
+#include "economy/reward.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 #include "economy/vip_up.hpp"
@@ -27,6 +29,8 @@ class ShopPages {
   VipUp vip_up;
   GiftPage gift_page;
   FreeGift free_gift;
+  DailyGift daily_gift;
+  Reward reward;
 };
 
 }  // namespace economy

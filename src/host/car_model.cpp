@@ -109,9 +109,14 @@ double CarModel::Drive(double dt, double limit, double noise) {
     speed_ = std::min(target, speed_ + Acceleration() * speed_up_ * dt);
   else
     speed_ = std::max(target, speed_ - kBrake * dt);
-  if (!autopilot_)
+  // Off the autopilot the steering input moves the car across the road.
+  if (!autopilot_) {
+    const double steer = steering_ == platform::Steering::Left    ? -1
+                         : steering_ == platform::Steering::Right ? 1
+                                                                  : 0;
     lane_ =
-        std::clamp(lane_ + steer_ * SteeringLock() * kSteerRatePerLock * dt, -kMaxLane, kMaxLane);
+        std::clamp(lane_ + steer * SteeringLock() * kSteerRatePerLock * dt, -kMaxLane, kMaxLane);
+  }
   return speed_ * dt;
 }
 
@@ -144,6 +149,19 @@ void CarModel::Stop() {
 
 double CarModel::RaceProgress() const {
   return world_.ProgressOf(self_);
+}
+
+double CarModel::TrackDistance(platform::EntityHandle other) const {
+  return world_.TrackDistance(self_, other);
+}
+
+platform::BarAnchor CarModel::HpBarAnchor() const {
+  return world_.BarAnchorOf(self_);
+}
+
+void CarModel::FireRocket() {
+  if (!moving() || world_.paused()) return;
+  if (world_.FireItem(self_, 1)) ++rockets_;
 }
 
 bool CarModel::FireItem(int item_id) {

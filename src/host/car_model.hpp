@@ -32,6 +32,7 @@
 // None of them is made while the shell has the race paused.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,12 @@ class CarModel final : public platform::CarComponent {
   void EngineOn() override { engine_on_ = true; }
   void StartRace() override;
   void SetAutopilot(bool on) override { autopilot_ = on; }
-  void Steer(double direction) override { steer_ = direction; }
+  // Kept and shown; the car keeps following its path whatever it is told.
+  void SetSteering(platform::Steering input) override { steering_ = input; }
   int Place() const override { return place_; }
   double RaceProgress() const override;
+  double TrackDistance(platform::EntityHandle other) const override;
+  platform::BarAnchor HpBarAnchor() const override;
   double Speed() const override { return speed_; }
   bool IsHidden() const override { return hidden_; }
   void HideModel(bool hidden) override { hidden_ = hidden; }
@@ -140,10 +144,11 @@ class CarModel final : public platform::CarComponent {
   void Disqualify(bool on) override { disqualified_ = on; }
 
   bool FireItem(int item_id) override;
+  void FireRocket() override;
   void SetSpeedUpRatio(double ratio) override { speed_up_ = ratio; }
   void SetSpeedChangeTime(double seconds) override;
   void SetSpeedDownRatio(double ratio) override { speed_down_ = ratio; }
-  bool IsDrifting() const override { return drifting_; }
+  bool IsDrifting() const override { return forced_drift_.value_or(drifting_); }
   void EnableDrift(bool on) override { drift_enabled_ = on; }
   void WheelEffect(int effect_id, bool on) override;
   void SetLoopDriving(bool on) override { loop_driving_ = on; }
@@ -154,6 +159,11 @@ class CarModel final : public platform::CarComponent {
   void PlayRacerAnim(int anim_id) override { racer_anim_ = anim_id; }
 
   bool drift_enabled() const { return drift_enabled_; }
+  bool autopilot() const { return autopilot_; }
+  platform::Steering steering() const { return steering_; }
+  int rockets() const { return rockets_; }
+  // Scripting: the car drifts (true) or never drifts (false) whatever the road; none: the road.
+  void ForceDrift(std::optional<bool> drifting) { forced_drift_ = drifting; }
   int racer_anim() const { return racer_anim_; }
   double transform_attack() const { return transform_attack_; }
   const std::vector<int>& wheel_effects() const { return wheel_effects_; }
@@ -171,7 +181,10 @@ class CarModel final : public platform::CarComponent {
   bool started_ = false, engine_on_ = false, racing_ = false, stopped_ = false;
   bool autopilot_ = true, drift_enabled_ = true, drifting_ = false, loop_driving_ = false;
   bool stunned_ = false;
-  double steer_ = 0, lane_ = 0, speed_ = 0;
+  platform::Steering steering_ = platform::Steering::Straight;
+  std::optional<bool> forced_drift_;
+  int rockets_ = 0;
+  double lane_ = 0, speed_ = 0;
   double speed_up_ = 1, speed_down_ = 1;
   double shield_time_ = 0;
   double transform_time_ = 0, transform_attack_ = 0, transform_speed_ = 0;

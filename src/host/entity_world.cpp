@@ -134,6 +134,31 @@ double EntityWorld::ProgressOf(platform::EntityHandle entity) const {
   return s->mover.total / PathAt(0).length();
 }
 
+double EntityWorld::TrackDistance(platform::EntityHandle a, platform::EntityHandle b) const {
+  const Slot* from = Get(a);
+  const Slot* to = Get(b);
+  if (from == nullptr || to == nullptr) return 0;
+  return std::fabs(to->mover.total - from->mover.total);
+}
+
+platform::BarAnchor EntityWorld::BarAnchorOf(platform::EntityHandle car) const {
+  double lane = 0, player_lane = 0;
+  for (int index : car_order_) {
+    const Slot& s = *slots_[static_cast<std::size_t>(index)];
+    if (s.alive && s.car->IsPlayer()) player_lane = s.car->lane();
+  }
+  if (const Slot* s = Get(car); s != nullptr && s->car) lane = s->car->lane();
+  return {kScreenWidth / 2 + kPixelsPerLane * (lane - player_lane), 0, kScreenWidth, kScreenHeight};
+}
+
+void EntityWorld::PlaceAtProgress(platform::EntityHandle car, double progress) {
+  Slot* s = Get(car);
+  if (s == nullptr || !s->car || !scene_) return;
+  const double length = PathAt(0).length();
+  PlaceCar(car, PathAt(0).PointAt(PathAt(0).Wrap(progress * length)));
+  s->mover.total = progress * length;
+}
+
 double EntityWorld::PathDistance(platform::EntityHandle entity) const {
   const Slot* s = Get(entity);
   return s ? s->mover.s : 0;

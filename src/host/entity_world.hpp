@@ -61,6 +61,16 @@ class EntityWorld final : public platform::EntitySystem {
   void PlaceCar(platform::EntityHandle car, const core::Vector3& position);
   core::Vector3 PositionOf(platform::EntityHandle entity) const;
   double ProgressOf(platform::EntityHandle entity) const;
+  double TrackDistance(platform::EntityHandle a, platform::EntityHandle b) const;
+  // The headless camera has no perspective: it looks along the road behind the player's
+  // car on a screen of kScreenWidth x kScreenHeight. A car's HP bar anchor sits at the
+  // bottom edge (y 0), kPixelsPerLane pixels to the side for every metre of lane between
+  // it and the player's car, the player's own at the centre.
+  static constexpr double kScreenWidth = 800, kScreenHeight = 480, kPixelsPerLane = 40;
+  platform::BarAnchor BarAnchorOf(platform::EntityHandle car) const;
+  // Scripting: places a car at a race progress (laps from the path's origin) as a reset
+  // does: its trigger areas are tested again where it lands.
+  void PlaceAtProgress(platform::EntityHandle car, double progress);
   bool FireItem(platform::EntityHandle car, int item_id);
   void ReportSpeedChange(platform::EntityHandle car, double seconds);
 

@@ -155,7 +155,23 @@ void HeadlessBridge::SetChannel(std::string_view channel) {
   record_.Add("SetChannel " + channel_);
 }
 
+void HeadlessBridge::ScriptSignIn(std::optional<bool> online, double after_seconds) {
+  scripted_signins_.push_back({online, after_seconds});
+}
+
+void HeadlessBridge::AnswerIsNetwork(bool online) {
+  answers_.push_back([online](auto& g) { g.IsNetwork(online); });
+}
+
 void HeadlessBridge::DeliverAnswers() {
+  for (auto it = pending_signins_.begin(); it != pending_signins_.end();) {
+    if (it->first > game_time) {
+      ++it;
+      continue;
+    }
+    answers_.push_back([online = it->second](auto& g) { g.IsNetwork(online); });
+    it = pending_signins_.erase(it);
+  }
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
   answers_.clear();
@@ -177,6 +193,15 @@ bool HeadlessBridge::SystemRequest(int code) {
     case 100:
       answers_.push_back([on = phone_sound](auto& g) { g.SetSoundEnable(on); });
       break;
+    case 103: {
+      SignInAnswer answer{true, 0};
+      if (!scripted_signins_.empty()) {
+        answer = scripted_signins_.front();
+        scripted_signins_.pop_front();
+      }
+      if (answer.online) pending_signins_.emplace_back(game_time + answer.after, *answer.online);
+      break;
+    }
     case 3:
       payment_.ExchangeCode(game_time);
       break;

@@ -85,6 +85,12 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   void QueueUniform(double r) { scripted_uniform_.push_back(r); }
   void Seed(unsigned long long seed) { generator_.Seed(seed); }
   void SetVideoReady(bool ready) { video_ready_ = ready; }
+  // The answer to the next sign-in request not yet answered by script: online or
+  // offline after that many seconds of game time, or (nothing) never. A request with
+  // no scripted answer is answered online by the next frame.
+  void ScriptSignIn(std::optional<bool> online, double after_seconds);
+  // An answer to the sign-in request that no request asked for, by the next frame.
+  void AnswerIsNetwork(bool online);
   // The channel the shell reports, set by the phone rather than by the logic.
   void SetShellChannel(std::string channel) { channel_ = std::move(channel); }
   void SetIdentity(std::string name, double id) {
@@ -174,6 +180,13 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   PaymentService payment_{record_};
   std::deque<double> scripted_uniform_;
   std::deque<std::function<void(platform::GameExports&)>> answers_;
+  struct SignInAnswer {
+    std::optional<bool> online;  // nothing: never answered
+    double after = 0;
+  };
+  std::deque<SignInAnswer> scripted_signins_;
+  // Sign-in answers on their way: game time they are due, and the answer.
+  std::vector<std::pair<double, bool>> pending_signins_;
   core::SeededRandom generator_;
   std::vector<std::string> problems_;
   std::string channel_ = "android_zevo";

@@ -1,5 +1,6 @@
 #include "host/headless_host.hpp"
 
+#include "core/plain_name.hpp"
 #include "data/data_error.hpp"
 
 namespace host {
@@ -46,6 +47,13 @@ void HeadlessHost::ApplySceneRequests() {
 }
 
 bool HeadlessHost::LoadScene(std::string_view scene_path) {
+  // The scene's file is named by the path's last part, looked up in the scenes folder only.
+  const std::string stem = std::filesystem::path(std::string(scene_path)).stem().string();
+  if (!core::IsPlainName(stem)) {
+    world_.Problem("scene " + std::string(scene_path) +
+                   ": not a scene path (its file name must be letters, digits and _)");
+    return false;
+  }
   const std::filesystem::path file = SceneFileFor(options_.scenes_dir, scene_path);
   try {
     TrackScene scene = LoadTrackScene(file);

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_document.hpp"
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -50,21 +52,25 @@ std::string SaveFile::Encode(const platform::SaveTable& table, std::vector<std::
 
 platform::SaveTable SaveFile::Decode(const std::string& text) {
   if (text.empty()) throw std::runtime_error("the file is empty");
-  nlohmann::json in;
+  data::JsonDocument in;
   try {
-    in = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    in = data::JsonDocument::Parse(text);
+  } catch (const data::JsonDocument::SyntaxError& e) {
     throw std::runtime_error(std::string("not valid JSON: ") + e.what());
   }
-  if (!in.is_object()) throw std::runtime_error("not a table of named values");
+  const data::JsonDocument::Node& root = in.Root();
+  if (root.kind != data::JsonDocument::Kind::kObject)
+    throw std::runtime_error("not a table of named values");
   platform::SaveTable table;
-  for (auto it = in.begin(); it != in.end(); ++it) {
-    if (it->is_number())
-      table.SetNumber(it.key(), it->get<double>());
-    else if (it->is_string())
-      table.SetText(it.key(), it->get<std::string>());
+  for (std::size_t i = 0; i < root.size; ++i) {
+    const data::JsonDocument::Node& value = in.Child(root, i);
+    std::string key(in.Key(value));
+    if (value.IsNumber())
+      table.SetNumber(std::move(key), value.number);
+    else if (value.kind == data::JsonDocument::Kind::kString)
+      table.SetText(std::move(key), std::string(in.Text(value)));
     else
-      throw std::runtime_error("key " + it.key() + " holds neither a number nor a text");
+      throw std::runtime_error("key " + key + " holds neither a number nor a text");
   }
   return table;
 }

@@ -192,11 +192,19 @@ const SceneEventGraph* TrackScene::FindGraph(std::string_view path) const {
 
 TrackScene LoadTrackScene(const std::filesystem::path& file) {
   const data::JsonDocument json = JsonReader::ParseFile(file);
-  const JsonReader root(json, file.string());
+  return ReadTrackScene(JsonReader(json, file.string()));
+}
+
+TrackScene ParseTrackScene(std::string_view text, const std::string& file) {
+  const data::JsonDocument json = JsonReader::ParseText(text, file);
+  return ReadTrackScene(JsonReader(json, file));
+}
+
+TrackScene ReadTrackScene(const JsonReader& root) {
   root.RequireObject();
   OnlyKeys(root, {"scene", "paths", "entities", "wires", "eventgraphs", "start_layouts"});
   TrackScene scene;
-  scene.file = file.string();
+  scene.file = root.File();
   scene.scene = root.Text("scene");
   ReadPaths(root.At("paths"), scene);
 

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/json_reader.hpp"
 #include "host/track_path.hpp"
 #include "platform/entity_script.hpp"
 
@@ -81,6 +83,10 @@ struct TrackScene {
 
 // Reads and checks a scene file; a DataError names the file, the key and the rule.
 TrackScene LoadTrackScene(const std::filesystem::path& file);
+// The same from a text held in memory, named as the file it stands for.
+TrackScene ParseTrackScene(std::string_view text, const std::string& file);
+// The same from a parsed document.
+TrackScene ReadTrackScene(const data::JsonReader& root);
 
 // The file of a scene path: scene/levels/t2/t2.lv -> <dir>/t2.json.
 std::filesystem::path SceneFileFor(const std::filesystem::path& dir, std::string_view scene_path);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format.hpp"
+#include "core/plain_name.hpp"
 #include "data/data_error.hpp"
 #include "data/json_reader.hpp"
 #include "host/headless_bridge.hpp"
@@ -50,8 +51,20 @@ HeadlessUi::HeadlessUi(Record& record, const HeadlessBridge& bridge,
 
 HeadlessUi::~HeadlessUi() = default;
 
-void HeadlessUi::AddLayout(std::string page, nlohmann::json layout) {
-  given_layouts_[std::move(page)] = std::move(layout);
+void HeadlessUi::AddLayout(std::string page, const nlohmann::json& layout) {
+  try {
+    given_layouts_[page] = data::JsonDocument::FromJson(layout);
+  } catch (const data::JsonDocument::SyntaxError& e) {
+    throw platform::UiError("layout " + page + ": " + e.what());
+  }
+}
+
+void HeadlessUi::AddLayoutText(std::string page, std::string_view text) {
+  try {
+    given_layouts_[page] = data::JsonReader::ParseText(text, "layout " + page);
+  } catch (const data::DataError& e) {
+    throw platform::UiError(e.what());
+  }
 }
 
 void HeadlessUi::Note(std::string line) {
@@ -107,10 +120,14 @@ UiNode* HeadlessUi::LoadedPage(std::string_view name) const {
 
 UiNode& HeadlessUi::Load(std::string_view name) {
   if (UiNode* page = LoadedPage(name)) return *page;
+  // A page name is a name, looked up in the layout folders only: never a path.
+  if (!core::IsPlainName(name))
+    throw platform::UiError("page \"" + std::string(name) +
+                            "\" is not a page name (letters, digits and _ only)");
   data::JsonDocument layout;
   std::string file;
   if (auto it = given_layouts_.find(name); it != given_layouts_.end()) {
-    layout = data::JsonDocument::FromJson(it->second);
+    layout = it->second;
     file = "layout " + std::string(name);
   } else {
     std::filesystem::path path;
@@ -393,17 +410,18 @@ void HeadlessUi::DeliverTo(UiNode& node, platform::TouchKind kind, int touch, do
   if (platform::Behaviour* b = Driver(node)) TouchCallback(*b, kind, touch, x, y);
 }
 
-void HeadlessUi::CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const {
+void HeadlessUi::CollectHits(UiNode& node, const UiNode::Placement& at, double x, double y,
+                             std::vector<UiNode*>& out) const {
   if (!node.visible || !node.input) return;
   for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
-    CollectHits(**it, x, y, out);
+    CollectHits(**it, at.Of(**it, node), x, y, out);
   // A page of no size covers the screen, and so does the first child holding its behaviour.
   const UiNode* page = node.is_page ? &node : node.parent;
   const bool page_root =
       node.is_page || (page != nullptr && page->is_page && page->behaviour_on_first_child &&
                        page->children.front() == &node);
   const bool covers_screen = page_root && node.size.x == 0 && node.size.y == 0;
-  if (covers_screen || node.HitTest(x, y)) out.push_back(&node);
+  if (covers_screen || at.Covers(node, x, y)) out.push_back(&node);
 }
 
 void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) {
@@ -428,7 +446,7 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
       if (!(*it)->open) continue;
       hits.clear();
-      CollectHits(**it, x, y, hits);
+      CollectHits(**it, (*it)->Place(), x, y, hits);
       bool taken = false;
       for (UiNode* n : hits) {
         if (n->behaviour == nullptr) continue;

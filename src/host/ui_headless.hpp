@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_document.hpp"
 #include "host/record.hpp"
 #include "host/ui_node.hpp"
 #include "platform/behaviour_registry.hpp"
@@ -43,7 +44,9 @@ class HeadlessUi final : public platform::UiSystem {
   // The folders searched for <page>.json, first first.
   const std::vector<std::filesystem::path>& LayoutDirs() const { return layout_dirs_; }
   // A layout given in place of a file (tests, benchmarks).
-  void AddLayout(std::string page, nlohmann::json layout);
+  void AddLayout(std::string page, const nlohmann::json& layout);
+  // A layout's text given in place of a file; malformed text throws UiError naming the page.
+  void AddLayoutText(std::string page, std::string_view text);
   void SetLanguage(std::string language) { language_ = std::move(language); }
   void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
 
@@ -96,6 +99,10 @@ class HeadlessUi final : public platform::UiSystem {
   // For the nodes and the layout loader.
   void Note(std::string line);
   void Problem(std::string text);
+  // Benchmarks measure the logic alone: with recording off, the frequent changes a frame
+  // makes (visibility, symbols, texts) are kept but not written down.
+  void SetRecording(bool on) { recording_ = on; }
+  bool recording() const { return recording_; }
   void Animate(UiNode& node);  // the node has an animation that may run
   // A new node; no id takes a fresh one. Throws UiError for an id already in use.
   UiNode& NewNode(std::string name, std::string kind, std::optional<platform::ControlId> id);
@@ -117,7 +124,9 @@ class HeadlessUi final : public platform::UiSystem {
   // Takes away the captures whose holder passes the test; each holder's driver is told.
   template <typename F>
   void TakeCaptures(const F& taken);
-  void CollectHits(UiNode& node, double x, double y, std::vector<UiNode*>& out) const;
+  // Hit-tests down the tree in one walk, each child placed from its parent's placement.
+  void CollectHits(UiNode& node, const UiNode::Placement& at, double x, double y,
+                   std::vector<UiNode*>& out) const;
   void RouteKey(int key, bool down);
   // A copy of the open pages, top last, for the length of a walk that callbacks may
   // nest in or leave by an error.
@@ -134,7 +143,7 @@ class HeadlessUi final : public platform::UiSystem {
   Record& record_;
   const HeadlessBridge& bridge_;
   std::vector<std::filesystem::path> layout_dirs_;
-  std::map<std::string, nlohmann::json, std::less<>> given_layouts_;
+  std::map<std::string, data::JsonDocument, std::less<>> given_layouts_;
   const platform::BehaviourRegistry* registry_ = nullptr;
   std::string language_ = "en";
   std::set<std::string, std::less<>> symbols_;
@@ -147,6 +156,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::set<const platform::Behaviour*> bound_objects_;
   platform::ControlId next_id_ = kFirstOwnId;
   UiNode* desktop_ = nullptr;
+  bool recording_ = true;
 
   std::map<int, UiNode*> touch_captures_;  // touch id -> holder
   UiNode* capture_all_ = nullptr;

@@ -55,7 +55,7 @@ platform::Behaviour* UiNode::GetBehaviour() const {
 void UiNode::Show(bool shown) {
   if (visible == shown) return;
   visible = shown;
-  ui.Note((shown ? "show " : "hide ") + Path());
+  if (ui.recording()) ui.Note((shown ? "show " : "hide ") + Path());
 }
 
 void UiNode::EnableInput(bool enabled) {
@@ -72,15 +72,15 @@ void UiNode::SetTint(const platform::Tint& t) {
 
 void UiNode::SetSymbol(std::string_view key) {
   if (symbol == key) return;
-  symbol = std::string(key);
-  ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
+  symbol.assign(key);
+  if (ui.recording()) ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
 }
 
 void UiNode::SetText(std::string_view t) {
   if (text == t && !utf8) return;
-  text = std::string(t);
+  text.assign(t);
   utf8 = false;
-  ui.Note("text " + Path() + " " + Quoted(text));
+  if (ui.recording()) ui.Note("text " + Path() + " " + Quoted(text));
 }
 
 void UiNode::SetUtf8Text(std::string_view t) {
@@ -129,7 +129,17 @@ void UiNode::PlayAnimation(std::string_view anim, bool loop) {
   auto it = animations.find(anim);
   if (it == animations.end())
     ui.Problem(Path() + " has no animation \"" + std::string(anim) + "\"");
-  animation = UiAnimation{std::string(anim), it == animations.end() ? 0 : it->second, 0, loop};
+  Start(anim, it == animations.end() ? 0 : it->second, loop);
+  // A group's animation moves the parts that have a track of the same name along with it.
+  ForTree(*this, [this, anim, loop](UiNode& n) {
+    if (&n == this) return;
+    if (auto track = n.animations.find(anim); track != n.animations.end())
+      n.Start(anim, track->second, loop);
+  });
+}
+
+void UiNode::Start(std::string_view anim, double duration, bool loop) {
+  animation = UiAnimation{std::string(anim), duration, 0, loop};
   has_animation = true;
   ui.Note("animation " + Path() + " " + animation.name + (loop ? " loop" : " once"));
   ui.Animate(*this);
@@ -161,15 +171,27 @@ void UiNode::SetAnimationEndCallback(platform::AnimationEnd callback) {
 }
 
 double UiNode::Scale() const {
-  return (parent == nullptr ? 1 : parent->Scale()) * scale;
+  return Place().scale;
+}
+
+UiNode::Placement UiNode::Placement::Of(const UiNode& child, const UiNode& holder) const {
+  return {{centre.x + (child.position.x + holder.scroll.x) * scale,
+           centre.y + (child.position.y + holder.scroll.y) * scale},
+          scale * child.scale};
+}
+
+bool UiNode::Placement::Covers(const UiNode& node, double x, double y) const {
+  return node.visible && std::fabs(x - centre.x) <= node.size.x * scale / 2 &&
+         std::fabs(y - centre.y) <= node.size.y * scale / 2;
+}
+
+UiNode::Placement UiNode::Place() const {
+  if (parent == nullptr) return {position, 1 * scale};
+  return parent->Place().Of(*this, *parent);
 }
 
 platform::Vec2 UiNode::ScreenPosition() const {
-  if (parent == nullptr) return position;
-  const platform::Vec2 base = parent->ScreenPosition();
-  const double k = parent->Scale();
-  return {base.x + (position.x + parent->scroll.x) * k,
-          base.y + (position.y + parent->scroll.y) * k};
+  return Place().centre;
 }
 
 platform::Vec2 UiNode::ScreenSize() const {
@@ -178,10 +200,7 @@ platform::Vec2 UiNode::ScreenSize() const {
 }
 
 bool UiNode::HitTest(double x, double y) const {
-  if (!visible) return false;
-  const platform::Vec2 c = ScreenPosition();
-  const platform::Vec2 s = ScreenSize();
-  return std::fabs(x - c.x) <= s.x / 2 && std::fabs(y - c.y) <= s.y / 2;
+  return Place().Covers(*this, x, y);
 }
 
 bool UiNode::Reachable() const {

@@ -89,6 +89,17 @@ class UiNode final : public platform::Control {
   UiNode& Root();
   const UiNode& Root() const;
   double Scale() const;  // on-screen size per layout unit
+  // Where a node sits on the screen: its centre and its on-screen size per layout unit.
+  struct Placement {
+    platform::Vec2 centre;
+    double scale = 1;
+    // The placement of a child of the holder, the node so placed.
+    Placement Of(const UiNode& child, const UiNode& holder) const;
+    // Whether the node so placed is visible and under the point.
+    bool Covers(const UiNode& node, double x, double y) const;
+  };
+  // Found in one walk to the root.
+  Placement Place() const;
   // Visible and taking input, with every ancestor.
   bool Reachable() const;
   const UiAnimation* Animation() const { return has_animation ? &animation : nullptr; }
@@ -136,6 +147,7 @@ class UiNode final : public platform::Control {
 
  private:
   void Detach();
+  void Start(std::string_view anim, double duration, bool loop);
 };
 
 }  // namespace host

@@ -17,9 +17,11 @@ class BehaviourRegistry {
  public:
   using Maker = std::function<std::unique_ptr<Behaviour>()>;
 
+  // Binds a name to a single object, the one node's behaviour.
   void AddObject(std::string name, Behaviour& object) {
     entries_[std::move(name)] = Entry{&object, nullptr};
   }
+  // Binds a name to a maker of a fresh behaviour per node.
   void AddMaker(std::string name, Maker maker) {
     entries_[std::move(name)] = Entry{nullptr, std::move(maker)};
   }
@@ -28,6 +30,7 @@ class BehaviourRegistry {
     Behaviour* object = nullptr;  // a single object, bound to one node
     Maker maker;                  // or a fresh instance per node
   };
+  // What a name is bound to; nothing for an unknown name.
   const Entry* Find(std::string_view name) const {
     auto it = entries_.find(name);
     return it == entries_.end() ? nullptr : &it->second;

@@ -1,4 +1,5 @@
 #pragma once
+// The handle by which the logic names an engine entity.
 
 #include <cstdint>
 

@@ -22,10 +22,12 @@ class CarScript;
 enum class PortKind { Any, Int, Entity };
 using PortValue = std::variant<std::monostate, int, EntityHandle>;
 
+// The whole number a port value holds, or 0.
 inline int PortInt(const PortValue& v) {
   if (const int* i = std::get_if<int>(&v)) return *i;
   return 0;
 }
+// The entity a port value holds, or none.
 inline EntityHandle PortEntity(const PortValue& v) {
   if (const EntityHandle* e = std::get_if<EntityHandle>(&v)) return *e;
   return {};
@@ -86,13 +88,16 @@ struct EntityDeclaration {
   std::optional<std::vector<TriggerDecl>> Triggers;
   unsigned callbacks = kInit;
 
+  // Whether the behaviour defines that callback.
   bool Defines(Callback c) const { return (callbacks & c) != 0; }
+  // The declared input of a port, or nothing.
   const InputDecl* FindInput(std::string_view port) const {
     if (!Events) return nullptr;
     for (const auto& in : Events->Inputs)
       if (in.port == port) return &in;
     return nullptr;
   }
+  // The declared handler of an area event, or nothing.
   const EntityEventDecl* FindEntityEvent(std::string_view event) const {
     if (!Events) return nullptr;
     for (const auto& e : Events->EntityEvents)
@@ -140,11 +145,13 @@ class EntityScripts {
 // Per-entity properties: the declared defaults overlaid with the level file's values.
 class PropertyTable {
  public:
+  // The value of a name, or nothing.
   const PropertyValue* Find(std::string_view name) const {
     for (const auto& [key, value] : entries_)
       if (key == name) return &value;
     return nullptr;
   }
+  // Sets a name's value, adding the name at the end when it is new.
   void Set(std::string_view name, PropertyValue value) {
     for (auto& [key, old] : entries_)
       if (key == name) {
@@ -161,6 +168,7 @@ class PropertyTable {
     if (const double* d = std::get_if<double>(v)) return *d != 0;
     return fallback;
   }
+  // A number reads a flag as 0 or 1; a missing name gives the fallback.
   double Number(std::string_view name, double fallback) const {
     const PropertyValue* v = Find(name);
     if (v == nullptr) return fallback;
@@ -168,12 +176,14 @@ class PropertyTable {
     if (const bool* b = std::get_if<bool>(v)) return *b ? 1 : 0;
     return fallback;
   }
+  // A text; a missing name or another type gives the fallback.
   std::string_view Text(std::string_view name, std::string_view fallback) const {
     const PropertyValue* v = Find(name);
     if (v == nullptr) return fallback;
     if (const std::string* s = std::get_if<std::string>(v)) return *s;
     return fallback;
   }
+  // Every name and value, in the order they were set.
   const std::vector<std::pair<std::string, PropertyValue>>& Entries() const { return entries_; }
 
  private:

@@ -26,8 +26,9 @@ class GameExports {
   // open pages' Update and PostUpdate, then the race scene's frame with its entities'.
   virtual void RunFrame(double dt) = 0;
 
-  // playerdata:Save and playerdata:Load.
+  // playerdata:Save: writes every saved key into the table.
   virtual void Save(SaveTable& table) = 0;
+  // playerdata:Load: reads the player's state from the table, then makes the day change.
   virtual void Load(const SaveTable& table) = 0;
   // Why a stored table cannot be a save of this game (a value of the wrong type
   // for its key), or nothing when it can. The shell checks before it loads.
@@ -35,20 +36,24 @@ class GameExports {
 
   // Start-up, once when the app starts; returns 1.
   virtual int GameInit() = 0;
-  // Answers to start-up's requests 107, 105 and 100.
+  // Answers start-up's request 107 with the channel number.
   virtual void SetChannelNum(std::string_view number) = 0;
+  // Answers start-up's request 105 with the carrier sub-channel.
   virtual void SetChannelSub(std::string_view sub) = 0;
+  // Answers start-up's request 100 with the sound setting.
   virtual void SetSoundEnable(bool enabled) = 0;
   // Unasked configuration of the gift offers; gifts: the gift text, or nothing.
   virtual void SetZvCtrl(std::optional<std::string_view> gifts, int getfont, int touch, int pop,
                          int finger) = 0;
-  // Events the shell reports.
+  // An event the shell reports (gold, crystal, Video, OnModifyName, OnPhoneNum) with a number.
   virtual void OnConsole(std::string_view command, double number) = 0;
   // The payment service: a completed payment of a product, one restored product, an
   // accepted gift code ("gold" or "crystal" with an amount, "gift" with a code number).
   virtual void OnPurchased(int product_id) = 0;
   virtual void OnRestored(int product_id) = 0;
   virtual void OnGiftCode(std::string_view key, double value) = 0;
+  // The shell's answer to the sign-in request: whether the device is online.
+  virtual void IsNetwork(bool online) = 0;
 };
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 
 #include "platform/bridge.hpp"
 #include "platform/clock.hpp"
-#include "platform/ui_system.hpp"
 #include "platform/entity_system.hpp"
+#include "platform/ui_system.hpp"
 
 namespace platform {
 

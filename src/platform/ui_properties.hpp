@@ -21,6 +21,7 @@ class Properties {
   Properties(std::initializer_list<std::pair<const std::string, PropertyValue>> defaults)
       : values_(defaults) {}
 
+  // Whether the name is declared.
   bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
   // Reads of a name that is not declared, or of another type, give the empty value.
   const std::string& Text(std::string_view key) const {
@@ -30,12 +31,14 @@ class Properties {
     const auto* text = std::get_if<std::string>(&it->second);
     return text == nullptr ? empty : *text;
   }
+  // A number, or 0.
   double Number(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
     const auto* n = std::get_if<double>(&it->second);
     return n == nullptr ? 0 : *n;
   }
+  // A flag, or false.
   bool Flag(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return false;
@@ -58,6 +61,7 @@ class Properties {
     return std::nullopt;
   }
 
+  // Every name and value, sorted by name.
   const Map& Values() const { return values_; }
 
  private:

@@ -34,8 +34,11 @@ class Caller {
  public:
   Caller(Control& object) : object_(&object) {}  // NOLINT: the UI system's call
   Caller(FromCode code) : code_(code) {}         // NOLINT: a call from code
+  // Whether code made the call.
   bool from_code() const { return object_ == nullptr; }
+  // The bound object of a call from the UI system, or nothing.
   Control* object() const { return object_; }
+  // The values a call from code passes.
   const FromCode& code() const { return code_; }
 
  private:
@@ -67,9 +70,11 @@ Handler Method(T* self, int (T::*method)(const ControlEvent&)) {
 struct ControlEvents {
   std::map<std::string, Handler, std::less<>> Inputs;
 
+  // Binds a handler to the sender's control name.
   void Bind(std::string control_name, Handler handler) {
     Inputs[std::move(control_name)] = std::move(handler);
   }
+  // The handler of a sender's name, or nothing.
   const Handler* Find(std::string_view control_name) const {
     auto it = Inputs.find(control_name);
     if (it == Inputs.end() || !it->second) return nullptr;
@@ -103,18 +108,31 @@ class Behaviour {
  public:
   virtual ~Behaviour() = default;
 
+  // Binds the behaviour to the node it drives, before anything else.
   virtual void Init(Control& object) { m_object = &object; }
+  // Once, after the node and its children are built.
   virtual Result EventInit(ControlId) { return kNotDefined; }
+  // Each time the page opens (or code activates it).
   virtual Result EventActive(const Caller&) { return kNotDefined; }
+  // Every frame while the page is open, with the elapsed seconds.
   virtual void Update(double) {}
+  // Every frame after every Update.
   virtual void PostUpdate(double) {}
+  // A key released, by key code (27 is back).
   virtual Result EventKeyUp(int) { return kNotDefined; }
+  // A key pressed, by key code.
   virtual Result EventKeyDown(int) { return kNotDefined; }
+  // A touch began: finger, then the screen point.
   virtual Result EventTouchBegin(int, double, double) { return kNotDefined; }
+  // A touch moved: finger, then the screen point.
   virtual Result EventTouchMove(int, double, double) { return kNotDefined; }
+  // A touch ended: finger, then the screen point.
   virtual Result EventTouchEnd(int, double, double) { return kNotDefined; }
+  // A touch capture it held was taken away.
   virtual void EventReleaseCapture() {}
+  // A value of its Properties was set from outside.
   virtual void OnPropertyChange() {}
+  // Each time the page closes (or code deactivates it).
   virtual Result EventDeactive(const Caller&) { return kNotDefined; }
 
   Properties properties;         // declared with defaults; the layout sets this instance's
@@ -128,67 +146,111 @@ class Control {
   virtual ~Control() = default;
 
   // The tree.
+  // Its name in the layout.
   virtual const std::string& Name() const = 0;
+  // Its id, unique among the live controls.
   virtual ControlId Id() const = 0;
+  // The control it sits in; nothing for a page.
   virtual Control* Parent() const = 0;
+  // How many children it has.
   virtual int ChildCount() const = 0;
-  virtual Control* Child(int index) const = 0;             // nothing past the end
-  virtual Control* Find(std::string_view name) const = 0;  // a descendant, depth first
-  // A page whose behaviour sits on its child 0 answers with that one.
+  // A child by position; nothing past the end.
+  virtual Control* Child(int index) const = 0;
+  // A descendant by name, depth first; nothing when none has it.
+  virtual Control* Find(std::string_view name) const = 0;
+  // The behaviour that drives it; a page whose behaviour sits on its child 0 answers with that one.
   virtual Behaviour* GetBehaviour() const = 0;
 
   // Look.
+  // Shows or hides it and its children.
   virtual void Show(bool visible) = 0;
+  // Whether it is shown.
   virtual bool IsVisible() const = 0;
-  virtual void EnableInput(bool enabled) = 0;  // it and its children
+  // Lets it and its children take input, or not.
+  virtual void EnableInput(bool enabled) = 0;
+  // Whether it takes input.
   virtual bool IsInputEnabled() const = 0;
-  virtual void SetTint(const Tint& tint) = 0;  // it and its children
+  // Colours it and its children.
+  virtual void SetTint(const Tint& tint) = 0;
+  // Its colour.
   virtual Tint GetTint() const = 0;
+  // Shows the image or localized text of a symbol key.
   virtual void SetSymbol(std::string_view key) = 0;
-  virtual void SetText(std::string_view text) = 0;      // a number or text in its font
-  virtual void SetUtf8Text(std::string_view text) = 0;  // follow with SetFontStyle(0, 65536)
+  // Shows a number or text in its font.
+  virtual void SetText(std::string_view text) = 0;
+  // Shows a UTF-8 text; follow with SetFontStyle(0, 65536).
+  virtual void SetUtf8Text(std::string_view text) = 0;
+  // Sets the font style and its flags.
   virtual void SetFontStyle(int style, int flags) = 0;
+  // Sets the width of the text's outline.
   virtual void SetFontOutline(double width) = 0;
-  // Eight hexadecimal digits, alpha first.
+  // Shades the text from top to bottom; eight hexadecimal digits each, alpha first.
   virtual void SetFontGradient(std::string_view top, std::string_view bottom) = 0;
+  // Draws it with a named material.
   virtual void SetMaterial(std::string_view name) = 0;
+  // Plays its particle effect again from the start.
   virtual void RestartEffect() = 0;
-  // A value of its behaviour's Properties set from outside; OnPropertyChange follows.
+  // Sets a value of its behaviour's Properties from outside; OnPropertyChange follows.
   // False when the behaviour declares no such value of that type.
   virtual bool SetProperty(std::string_view key, PropertyValue value) = 0;
 
   // Animations, by name.
+  // Plays a named animation, once or looping.
   virtual void PlayAnimation(std::string_view name, bool loop) = 0;
-  virtual void SetAnimationTime(double relative) = 0;  // 0..1
+  // Moves the animation to a relative time, 0..1.
+  virtual void SetAnimationTime(double relative) = 0;
+  // Holds the animation where it is.
   virtual void PauseAnimation() = 0;
+  // Lets a held animation run on.
   virtual void ResumeAnimation() = 0;
+  // Whether the animation has played to its end.
   virtual bool IsAnimationOver() const = 0;
-  virtual void SetAnimationEndCallback(AnimationEnd callback) = 0;  // replaces the previous
+  // Calls back when the animation ends; replaces the previous callback.
+  virtual void SetAnimationEndCallback(AnimationEnd callback) = 0;
+  // Forgets the animation-end callback.
   virtual void ClearAnimationEndCallback() = 0;
 
   // Geometry: screen units, y up; positions are centres relative to the parent's centre.
+  // Its centre on the screen, scroll and scale included.
   virtual Vec2 ScreenPosition() const = 0;
+  // Its size on the screen, scale included.
   virtual Vec2 ScreenSize() const = 0;
-  virtual Vec2 ClientSize() const = 0;  // layout width and height
+  // Its width and height in the layout.
+  virtual Vec2 ClientSize() const = 0;
+  // Its centre relative to its parent's.
   virtual Vec2 GetPosition() const = 0;
+  // Moves its centre relative to its parent's.
   virtual void SetPosition(double x, double y) = 0;
+  // Moves its centre, with a depth.
   virtual void SetPosition(double x, double y, double z) = 0;
+  // Sets its height in the layout.
   virtual void SetHeight(double height) = 0;
+  // Applies moves made this frame before positions are read.
   virtual void UpdateTransform() = 0;
-  virtual bool HitTest(double x, double y) const = 0;  // visible and under the point
+  // Whether it is visible and under the screen point.
+  virtual bool HitTest(double x, double y) const = 0;
 
   // Scrolling (never clamped to the limits); children follow their parent's scroll.
+  // How far its children are scrolled.
   virtual Vec2 GetScroll() const = 0;
+  // Scrolls its children.
   virtual void SetScroll(double x, double y) = 0;
+  // Sets the scroll limits the list behaviours keep to.
   virtual void SetScrollLimit(double x, double y) = 0;
+  // The scroll limits.
   virtual Vec2 GetScrollLimit() const = 0;
 
   // Children.
+  // Places a control (a clone) as its last child.
   virtual void AddChild(Control& child) = 0;
+  // Takes a child out of it.
   virtual void RemoveChild(Control& child) = 0;
+  // Takes every child out of it.
   virtual void RemoveAllChildren() = 0;
+  // Takes it out of its parent.
   virtual void RemoveFromParent() = 0;
-  virtual void BringToBottom(Control& child) = 0;  // drawn first, beneath its siblings
+  // Makes a child its first, drawn beneath its siblings.
+  virtual void BringToBottom(Control& child) = 0;
 };
 
 // A page opened without a layout, or a layout that breaks its rules.
@@ -202,39 +264,57 @@ class UiSystem {
   virtual ~UiSystem() = default;
 
   // Pages by page name; loading a page without a layout throws UiError naming it.
+  // A page, loaded on first use and kept; not opened.
   virtual Control& GetPage(std::string_view name) = 0;
+  // Opens a page as a window.
   virtual Control& OpenWindow(std::string_view name) = 0;
+  // Opens a page as a dialog over the others.
   virtual Control& OpenDialog(std::string_view name) = 0;
   // Closes the page the control belongs to.
   virtual void Close(Control& control) = 0;
+  // Whether the named page is open.
   virtual bool IsOpen(std::string_view page_name) const = 0;
-  virtual Control* FindControl(std::string_view name) = 0;  // anywhere in the open pages
+  // A control by name anywhere in the open pages; nothing when none has it.
+  virtual Control* FindControl(std::string_view name) = 0;
+  // A live control by id; nothing when none has it.
   virtual Control* ControlById(ControlId id) = 0;
-  virtual Control& Desktop() = 0;  // outside every page; carries console commands
+  // The node outside every page; it carries console commands.
+  virtual Control& Desktop() = 0;
 
+  // The distribution channel the phone reports.
   virtual std::string ChannelName() const = 0;
+  // The language the phone reports.
   virtual std::string Language() const = 0;
+  // Whether a symbol key has an image or text.
   virtual bool HasSymbol(std::string_view key) const = 0;
-  virtual bool InEditor() const = 0;  // always false outside the layout editor
+  // Whether the layout editor runs; always false outside it.
+  virtual bool InEditor() const = 0;
 
   // A copy of the control with its children and fresh behaviour instances, not yet
   // placed anywhere; every clone has a fresh id and has had Init and EventInit.
   virtual Control& Clone(Control& source) = 0;
 
   // Input.
+  // Sends one finger's touches to the control until released.
   virtual void CaptureTouch(Control& control, int touch) = 0;
+  // Ends the control's capture of one finger.
   virtual void ReleaseTouch(Control& control, int touch) = 0;
+  // Sends every finger's touches to the control until released.
   virtual void CaptureAllTouches(Control& control) = 0;
+  // Ends the control's capture of every finger.
   virtual void ReleaseAllTouches(Control& control) = 0;
   // Takes every capture away; each holder gets EventReleaseCapture.
   virtual void DropAllCaptures() = 0;
+  // Delivers a synthetic touch to a control's behaviour.
   virtual void DeliverTouch(Control& target, TouchKind kind, int touch, double x, double y) = 0;
 
-  // Control events. A broadcast reaches every open page whose ControlEvents name the
-  // sender; a directed event reaches the handler the target registered for the sender's name.
+  // Control events.
+  // Sends a control event to every open page whose ControlEvents name the sender.
   virtual void Broadcast(Control& sender, std::string_view event, int p0, int p1) = 0;
+  // Sends a control event to the handler the target registered for the sender's name.
   virtual void SendEvent(Control& sender, Control& target, std::string_view event, int p0,
                          int p1) = 0;
+  // Registers a handler on the target for events from senders of that name.
   virtual void RegisterEvent(Control& target, std::string_view sender_name, Handler handler) = 0;
 
   // The open pages' part of a frame: Update of every behaviour on them, then PostUpdate,

@@ -42,7 +42,7 @@ void Car::CarDamage(double damage) {
   game_.pages.race.revive.m_player = m_object;
   m_nowratio = m_tagratio;
   if (m_hpbar != nullptr) m_hpbar->SetAnimationTime(1 - m_nowratio);
-  m_battle->m_pause = true;
+  m_battle->PauseRace(Battle::Through::HudOnly);
   if (platform::CarComponent* c = Component()) {
     c->Pause(true);
     c->Disqualify(true);

@@ -136,12 +136,13 @@ void Car::AutoSafe() {
   // An AI car under attack must never spend the player's shield.
   if (!m_isplayer) return;
   if (m_battle->m_extraitemid == kShield) {
-    m_battle->Event_UseExtraItem();
+    m_battle->Event_UseExtraItem(platform::FromCode{});
     m_battle->SetItemNum();
     return;
   }
   if (game_.Prop.Count(kShield) <= 0) return;
-  if (UseItem(kShield)) m_battle->m_autosafe = true;
+  if (UseItem(kShield) && m_battle->standing.m_autosafe != nullptr)
+    m_battle->standing.m_autosafe->Show(true);
   if (game_.Prop.Count(kShield) == 0) {
     game_.Prop.Unload();
     m_battle->SetItemBtnIcon();

@@ -5,6 +5,7 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/race_start.hpp"
 
 namespace race {
 
@@ -37,6 +38,10 @@ void RaceManager::SetSecondaryLevel(int n) {
 
 const data::LevelRow* RaceManager::CurrentRow() const {
   return game_.tables.exl_level_data.Find(m_main_level, m_secondary_level);
+}
+
+bool RaceManager::StartRace(const std::function<void()>& before_loading) {
+  return StartRaceScene(game_, before_loading);
 }
 
 void RaceManager::SetLevelEnable() {
@@ -97,6 +102,7 @@ void RaceManager::CupRoundWon() {
   }
   const int round = rounds[entry] + 1;
   rounds[entry] = round;
+  game_.pages.career.league.RoundWon(cup);
   if (round == 4) {
     state::TaskEntry& task = game_.Task.Entry(kCupTask);
     if (const data::RewardRow* row = game_.tables.exl_task_data.Row(kCupTask);

@@ -4,6 +4,7 @@
 // the HUD ends the race through it and the end pages read the outcome.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ class RaceManager {
   // Tens and units of a level number.
   static std::pair<int, int> LevelChange(int n) { return {n / 10, n - n / 10 * 10}; }
   void SetLevelEnable();
+  // Starts the race of the levels set (see race_start.hpp); false when it cannot be raced.
+  bool StartRace(const std::function<void()>& before_loading);
   // The level row of the main and secondary level; nothing when the key has none.
   const data::LevelRow* CurrentRow() const;
 

@@ -43,7 +43,7 @@ std::optional<std::string> RaceRefusal(Game& game) {
   return std::nullopt;
 }
 
-bool StartRaceScene(Game& game) {
+bool StartRaceScene(Game& game, const std::function<void()>& before_loading) {
   RaceManager& rm = game.race_manager;
   if (const std::optional<std::string> refusal = RaceRefusal(game)) {
     game.log.Print("race refused: " + *refusal);
@@ -54,6 +54,7 @@ bool StartRaceScene(Game& game) {
   game.bridge.GetUIBackdrop().Show(false);
   const std::string t(kCityScenes[static_cast<std::size_t>(row.m_city - 1)]);
   game.bridge.StartLoading("scene/levels/" + t + "/" + t + ".lv");
+  if (before_loading) before_loading();
   game.ui.OpenWindow("loading");
   rm.SetLevelEnable();
   game.bridge.EventNoticeEx("race_begin", key);

@@ -3,6 +3,7 @@
 // manager and opens the loading page. Callers set the levels (and charge energy
 // or tickets) first.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace race {
 std::optional<std::string> RaceRefusal(Game& game);
 
 // False, and nothing asked of the shell, when RaceRefusal names a reason; the reason is logged.
-bool StartRaceScene(Game& game);
+// before_loading runs once the race can start, before the loading page opens.
+bool StartRaceScene(Game& game, const std::function<void()>& before_loading = {});
 
 }  // namespace race

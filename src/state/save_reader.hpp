@@ -24,7 +24,7 @@ class SaveReader {
     auto v = table_.GetNumber(key);
     if (!v) return;
     if (!Fits<T>(*v)) {
-      log_.Print("save: " + std::string(key) + " cannot be held, kept as it was");
+      log_.Problem("save: " + std::string(key) + " cannot be held, kept as it was");
       return;
     }
     field = static_cast<T>(*v);
@@ -36,7 +36,7 @@ class SaveReader {
     auto v = table_.GetNumber(key);
     if (!v) return;
     if (*v != std::floor(*v) || *v < static_cast<double>(min) || *v > static_cast<double>(max)) {
-      log_.Print("save: " + std::string(key) + " out of range, using the default");
+      log_.Problem("save: " + std::string(key) + " out of range, using the default");
       field = fallback;
       return;
     }

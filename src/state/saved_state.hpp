@@ -1,4 +1,5 @@
 #pragma once
+// The interface of a player-state object that saves and loads its own keys.
 
 #include "platform/save_table.hpp"
 

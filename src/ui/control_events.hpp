@@ -19,6 +19,7 @@ inline constexpr std::string_view TREE_EXPAND = "TREE_EXPAND";
 inline constexpr std::string_view TREE_UNEXPAND = "TREE_UNEXPAND";
 inline constexpr std::string_view TREE_SELECT_CHANGE = "TREE_SELECT_CHANGE";
 inline constexpr std::string_view UI_PRINT = "UI_PRINT";
+inline constexpr std::string_view ANIM_END = "ANIM_END";
 
 // The desktop's console commands.
 inline constexpr std::string_view kDesktop = "Desktop";

@@ -107,7 +107,7 @@ TEST_F(JsonReading, ErrorsNameTheFileTheKeyPathAndTheRule) {
   EXPECT_FALSE(list.TryIntAt(0, 2, 3));
 }
 
-TEST_F(JsonReading, MalformedTextIsRefusedWithNlohmannJsonsMessage) {
+TEST_F(JsonReading, MalformedTextIsRefusedWithWhereAndWhy) {
   for (const std::string text :
        {"", "{\"a\": [", "{} x", "{\"a\": \"\\q\"}", "[1,]", "{\"a\" 1}", "[\"\xff\"]"}) {
     SCOPED_TRACE(text);
@@ -115,7 +115,9 @@ TEST_F(JsonReading, MalformedTextIsRefusedWithNlohmannJsonsMessage) {
     try {
       const nlohmann::json parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-      expected = file() + ": not valid JSON (" + e.what() + ")";
+      // nlohmann-json's reason, without its exception id.
+      const std::string what = e.what();
+      expected = file() + ": not valid JSON (" + what.substr(what.find("line ")) + ")";
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Error([&] { (void)Parse(text); }), expected);
@@ -125,12 +127,32 @@ TEST_F(JsonReading, MalformedTextIsRefusedWithNlohmannJsonsMessage) {
 }
 
 TEST_F(JsonReading, DeepNestingParsesAndNamesItsPath) {
-  const int depth = 100000;
+  const std::size_t depth = JsonDocument::kMaxDepth;
   const JsonDocument doc = Parse(std::string(depth, '[') + std::string(depth, ']'));
   JsonReader r(doc, file());
   for (int i = 0; i < 3; ++i)
     r = r.At(0);
   EXPECT_EQ(Error([&] { (void)r.At(1); }), file() + ": [0][0][0][1]: missing");
+}
+
+TEST_F(JsonReading, NestingPastTheBoundIsRefusedNamingIt) {
+  const std::string refused = file() + ": not valid JSON (values nested deeper than 128 levels)";
+  for (const std::size_t depth : {JsonDocument::kMaxDepth + 1, std::size_t{100000}}) {
+    SCOPED_TRACE(depth);
+    EXPECT_EQ(Error([&] { (void)Parse(std::string(depth, '[') + std::string(depth, ']')); }),
+              refused);
+    EXPECT_EQ(Error([&] { (void)Parse(std::string(depth, '[')); }), refused);
+  }
+  nlohmann::json deep = nlohmann::json::array();
+  for (std::size_t i = 0; i < JsonDocument::kMaxDepth; ++i)
+    deep = nlohmann::json::array({deep});
+  EXPECT_THROW((void)JsonDocument::FromJson(deep), JsonDocument::SyntaxError);
+}
+
+TEST_F(JsonReading, ANumberTooLargeIsRefusedAtItsLineAndColumn) {
+  EXPECT_EQ(
+      Error([&] { (void)Parse("{\n  \"gold\": 1e400\n}"); }),
+      file() + ": not valid JSON (line 2, column 15: the number 1e400 is too large to be held)");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(PrizeWords, GetCarOrRoleIDFindsFilledKeysAndLogsAMiss) {
 }
 
 TEST(PrizeTables, LoadingTwiceExtendsTheListsOnce) {
-  const auto again =
-      data::PrizeTables::Load(std::filesystem::path(KART_SOURCE_DIR) / "data/prizes.json");
+  const data::DataFiles files(std::filesystem::path(KART_SOURCE_DIR) / "data");
+  const auto again = data::PrizeTables::Load(files.Root("prizes.json"));
   EXPECT_EQ(again.top_gift.car_key, Prizes().top_gift.car_key);
   for (int n = 1; n <= 4; ++n) {
     const auto* seq = again.lucky_shop.Sequence(n);

@@ -183,12 +183,19 @@ TEST_F(ShopPage, TheBackStepIntoARaceResumesItReturnsToReviveOrShowsTheItemShop)
                         {true, true, false, true},
                         {true, false, true, true}};
   race::Battle& battle = game().pages.race.battle;
+  // The HUD beneath the shop shows the item of slot 1; each case equips another item, so a
+  // refresh of the icons shows as a new symbol.
+  ui().OpenWindow("battle");
+  const host::UiNode* icon = ui().FindByPath("battle.battle_daoju1.btn_battle_item_1.item_icon_1");
+  ASSERT_NE(icon, nullptr);
+  int item = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.back_page) + " " + std::to_string(c.revive));
     battle.m_isopen = true;
-    battle.m_pause = true;
+    battle.PauseRace(race::Battle::Through::HudOnly);
     game().pages.race.revive.m_isopen = c.revive;
-    const int icons = battle.m_itembtnicon;
+    game().Prop.m_equips = {++item, 0, 0};
+    const std::string icon_before = icon->symbol;
     shop().OpenShop(2);
     if (!c.back_page) shop().SetBackPage(std::monostate{});
     if (c.back_page) shop().SetBackPage(std::string("main_page"));
@@ -198,7 +205,7 @@ TEST_F(ShopPage, TheBackStepIntoARaceResumesItReturnsToReviveOrShowsTheItemShop)
     EXPECT_EQ(topbar().IsOpen(), c.topbar_open);
     EXPECT_EQ(battle.m_pause, c.paused);
     EXPECT_EQ(Recorded("Resume").size(), c.paused ? 0u : 1u);
-    EXPECT_EQ(battle.m_itembtnicon, icons + (c.topbar_open ? 0 : 1));
+    EXPECT_EQ(icon->symbol != icon_before, !c.topbar_open);
     if (c.topbar_open) {
       EXPECT_EQ(topbar().m_cur_page, Page("item_shop"));
       topbar().Close();

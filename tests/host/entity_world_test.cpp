@@ -149,8 +149,8 @@ TEST(EntityWorld, OutputPortsReachTheInputPortsWiredToThem) {
 
 TEST(EntityWorld, ABetterCarIsFaster) {
   SceneFixture f(1);
-  f.specs[0] = {90, 780, 0.23};   // the player's car: car 1 at level 1
-  f.specs[1] = {110, 980, 0.28};  // a better car, placed behind it
+  f.tunings[0] = {90, 780, 0.23};   // the player's car: car 1 at level 1
+  f.tunings[1] = {110, 980, 0.28};  // a better car, placed behind it
   f.LoadJson(SquareScene());
   f.StartRace();
   platform::CarComponent& player = *f.game().entity_system.Car(f.Named("Player"));
@@ -401,8 +401,8 @@ TEST(EntityWorld, SteeringLockDecidesOnlyCurvesSharperThanIt) {
        {Case{"square", SquareScene(), true}, Case{"hairpins", HairpinScene(), false}}) {
     SCOPED_TRACE(c.name);
     SceneFixture f(1);
-    f.specs[0] = {90, 780, 0.23};  // car 1 at level 1, as the player drives it
-    f.specs[1] = {90, 780, 0.39};  // the same car with an AI driver's lock
+    f.tunings[0] = {90, 780, 0.23};  // car 1 at level 1, as the player drives it
+    f.tunings[1] = {90, 780, 0.39};  // the same car with an AI driver's lock
     f.LoadJson(c.scene);
     f.StartRace();
     f.Frames(60 * 60);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <tuple>
 
 #include "host/save_file.hpp"
 #include "support/temp_dir.hpp"
@@ -49,14 +50,19 @@ TEST(SaveFile, PreviousVersionBecomesTheBackup) {
 }
 
 TEST(SaveFile, DamagedMainFallsBackToTheBackup) {
-  const std::pair<const char*, std::string> damage[] = {
-      {"not JSON", "gold = 3"},
-      {"truncated", R"({"gold": 15)"},
-      {"empty", ""},
-      {"wrong type", R"({"gold": [1, 2]})"},
-      {"not a table", "[1, 2]"},
+  // What is damaged, the file's text, and the reason the problem gives.
+  const std::tuple<const char*, std::string, std::string> damage[] = {
+      {"not JSON", "gold = 3", "not valid JSON: line 1, column 1: syntax error"},
+      {"truncated", R"({"gold": 15)", "line 1, column 12: syntax error"},
+      {"empty", "", "the file is empty"},
+      {"wrong type", R"({"gold": [1, 2]})", "key gold holds neither a number nor a text"},
+      {"not a table", "[1, 2]", "not a table of named values"},
+      {"too large", "{\n \"gold\": 1e400}",
+       "not valid JSON: line 2, column 14: the number 1e400 is too large to be held"},
+      {"too deep", R"({"gold": )" + std::string(200, '[') + std::string(200, ']') + "}",
+       "not valid JSON: values nested deeper than 128 levels"},
   };
-  for (const auto& [what, text] : damage) {
+  for (const auto& [what, text, reason] : damage) {
     testing_support::TempDir dir;
     SaveFile file(dir.path());
     file.Write(Sample(1));
@@ -67,7 +73,8 @@ TEST(SaveFile, DamagedMainFallsBackToTheBackup) {
     EXPECT_TRUE(result.from_backup) << what;
     EXPECT_EQ(*result.table, Sample(1)) << what;
     ASSERT_EQ(result.problems.size(), 1u) << what;
-    EXPECT_NE(result.problems[0].find(file.MainPath().string()), std::string::npos) << what;
+    EXPECT_NE(result.problems[0].find(file.MainPath().string() + ": "), std::string::npos) << what;
+    EXPECT_NE(result.problems[0].find(reason), std::string::npos) << result.problems[0];
   }
 }
 

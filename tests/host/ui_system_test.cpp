@@ -300,18 +300,18 @@ TEST_F(UiSystem, TheChannelComesFromTheShellAndTextsAreRecorded) {
 
 TEST_F(UiSystem, HostedPagesKeepTheirBehaviourOnTheirFirstChild) {
   ui().AddLayoutDir(std::filesystem::path(KART_SOURCE_DIR) / "tests" / "ui" / "layouts");
-  RecordingPage reward;
-  reward.Listen("btn_buy");
-  game().behaviours.AddObject("reward", reward);
-  platform::Control& page = ui().OpenWindow("reward");
-  EXPECT_EQ(page.GetBehaviour(), &reward);
-  EXPECT_EQ(page.Child(0)->GetBehaviour(), &reward);
-  EXPECT_EQ(reward.m_object, page.Child(0));
-  Tap("reward.btn_buy");
-  EXPECT_EQ(reward.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
+  RecordingPage hosted;
+  hosted.Listen("btn_buy");
+  game().behaviours.AddObject("hosted_probe", hosted);
+  platform::Control& page = ui().OpenWindow("hosted_probe");
+  EXPECT_EQ(page.GetBehaviour(), &hosted);
+  EXPECT_EQ(page.Child(0)->GetBehaviour(), &hosted);
+  EXPECT_EQ(hosted.m_object, page.Child(0));
+  Tap("hosted_probe.btn_buy");
+  EXPECT_EQ(hosted.heard, std::vector<std::string>{"btn_buy BN_CLICK 501 0"});
   // Closing its object closes the page it belongs to.
-  ui().Close(*reward.m_object);
-  EXPECT_FALSE(ui().IsOpen("reward"));
+  ui().Close(*hosted.m_object);
+  EXPECT_FALSE(ui().IsOpen("hosted_probe"));
   // Its first child may not name another behaviour, and it needs one.
   Layout("main_page", R"({"behaviour": "shop", "behaviour_on_first_child": true,
     "children": [{"name": "root", "behaviour": "button"}]})");
@@ -607,6 +607,42 @@ TEST_F(UiSystem, AHandlerThatFailsLeavesNoTouchHeldAndTheUiWorking) {
   EXPECT_EQ(one.heard, std::vector<std::string>{"btn BN_CLICK 80 0"});
   Frames(2);
   EXPECT_TRUE(ui().IsOpen("failing"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiSystem, ATouchFindsAControlNestedDeepUnderScalesAndScrolls) {
+  // Fifty boxes, each inside the last, each shifted, scaled and scrolled; a button at the bottom.
+  const int depth = 50;
+  nlohmann::json button = {
+      {"name", "btn_deep"}, {"behaviour", "button"}, {"id", 7}, {"x", 3}, {"w", 40}, {"h", 40}};
+  nlohmann::json node = button;
+  for (int i = depth; i > 0; --i)
+    node = {{"name", "box" + std::to_string(i)},
+            {"x", 1},
+            {"y", -1},
+            {"w", 2000},
+            {"h", 2000},
+            {"scale", i % 2 == 0 ? 1.02 : 0.99},
+            {"children", {node}}};
+  game().behaviours.AddObject("deep", one);
+  ui().AddLayout("deep", nlohmann::json{{"behaviour", "deep"}, {"children", {node}}});
+  ui().OpenWindow("deep");
+  one.Listen("btn_deep");
+  Node("deep.box30").SetScroll(4, -2);
+  const platform::Vec2 at = Centre("deep.btn_deep");
+  const platform::Vec2 size = Node("deep.btn_deep").ScreenSize();
+  // Just outside the button's edge nothing is clicked; at its centre it is.
+  Begin(at.x + size.x / 2 + 0.5, at.y);
+  End(at.x + size.x / 2 + 0.5, at.y);
+  EXPECT_EQ(Events(), std::vector<std::string>{});
+  Tap("deep.btn_deep");
+  const std::vector<std::string> clicks = Events();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_TRUE(clicks[0].ends_with(".box50.btn_deep 7 0")) << clicks[0];
+  EXPECT_TRUE(Node("deep.btn_deep").HitTest(at.x, at.y));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(CarDamage, ThePlayerAtZeroOpensTheReviveOnceAndARevivesRestoresFullHp) {
   player.CarDamage(10);
   EXPECT_EQ(Lines("hp "), hits);  // dropped while paused
 
-  f.game().pages.race.battle.m_pause = false;
+  f.game().pages.race.battle.ResumeRace(race::Battle::Through::HudOnly);
   player.Revive();
   EXPECT_EQ(player.m_hp, 60);
   EXPECT_FALSE(f.Model("Player").disqualified());
@@ -82,7 +82,8 @@ TEST_F(CarDamage, ADestroyedAiCarIsCreditedOnceAndOnlyForThePlayersHit) {
   ai2.Killedbyplayer(false);
   ai2.CarDamage(1000);
   EXPECT_EQ(f.Car("Player").TrophyCount("kill"), 1);
-  EXPECT_EQ(f.game().pages.race.battle.m_carnum, 2);
+  EXPECT_EQ(f.Hud("battle_top_bar.battle_num_cars").symbol,
+            "battle_num_da" + std::to_string(f.game().carlist.size()));
 }
 
 TEST_F(CarDamage, TheDeveloperSwitchHoldsEveryCarAtOneHp) {
@@ -124,15 +125,15 @@ TEST_F(CarDamage, ATransformEndsARunningNitro) {
   EXPECT_FALSE(player.m_speedchange);
   EXPECT_TRUE(player.m_shapeshifting);
   EXPECT_EQ(player.m_shapeshift, 1);
-  EXPECT_TRUE(f.game().pages.race.battle.m_shapeshifttimer);
-  EXPECT_EQ(f.game().pages.race.battle.m_rolecomic, role.t_ui);
+  EXPECT_TRUE(f.Hud("shapeshifttime").visible);
+  EXPECT_EQ(f.Hud("role_comic.role_comic_pic").symbol, role.t_ui);
   EXPECT_TRUE(f.bridge().record().ContainsSince(0, "message 1008 1.3 Player 0 0"));
   // An AI car's transform ending leaves the player's read-out alone.
   f.Car("AI1").ShapeShiftEnd();
-  EXPECT_TRUE(f.game().pages.race.battle.m_shapeshifttimer);
+  EXPECT_TRUE(f.Hud("shapeshifttime").visible);
   player.ShapeShiftEnd();
   EXPECT_FALSE(player.m_shapeshifting);
-  EXPECT_FALSE(f.game().pages.race.battle.m_shapeshifttimer);
+  EXPECT_FALSE(f.Hud("shapeshifttime").visible);
   player.m_reset = true;
   EXPECT_FALSE(player.ShapeShift().has_value());
 }
@@ -202,7 +203,7 @@ TEST_F(CarDamage, VoiceLinesForItemEvents) {
 
 TEST_F(CarDamage, BannersShowAndTheImpactBannerCounts) {
   f.Car("Player").FontShow(7);
-  EXPECT_EQ(f.game().pages.race.battle.m_fontshow, 7);
+  EXPECT_EQ(f.Hud("font_show.font_show_text").symbol, "battle_text_7");
   EXPECT_EQ(f.Car("Player").TrophyCount("impact"), 1);
   f.Car("AI1").FontShow(7);
   EXPECT_EQ(f.Car("AI1").TrophyCount("impact"), 0);

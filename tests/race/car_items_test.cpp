@@ -128,12 +128,12 @@ TEST_F(CarItems, NitrosStackIntoOneBoostAndCountTheirTotal) {
   f.bridge().record().TakeSinceMark();
   f.Frames(60 * 4 - 2);
   EXPECT_TRUE(player.m_speedchange);
-  EXPECT_EQ(f.game().pages.race.battle.m_nostext.back(), 's');
+  EXPECT_EQ(f.Hud("nostime.nostime_text").text.back(), 's');
+  EXPECT_TRUE(f.Hud("nostime").visible);
   f.Frames(3);
   EXPECT_FALSE(player.m_speedchange);
   EXPECT_EQ(player.m_recovertime, 0);
-  EXPECT_EQ(f.game().pages.race.battle.m_nostext, "0.0s");
-  EXPECT_FALSE(f.game().pages.race.battle.m_nosshown);
+  EXPECT_FALSE(f.Hud("nostime").visible);
   EXPECT_TRUE(f.bridge().record().ContainsSince(0, "message 1008 1.3 Player 0 0"));
   EXPECT_EQ(f.Model("Player").speed_up_ratio(), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(CarItems, TheAutomaticShieldIsThePlayersOnly) {
   // An AI car targeted: the player's stock stays.
   f.Car("AI1").FontShow(5);
   EXPECT_EQ(f.game().Prop.Count(4), 1);
-  EXPECT_FALSE(f.game().pages.race.battle.m_autosafe);
+  EXPECT_FALSE(f.Hud("autosafe").visible);
   // The extra item is used before the stock.
   f.game().pages.race.battle.m_extraitemid = 4;
   f.Car("Player").FontShow(5);
@@ -185,13 +185,13 @@ TEST_F(CarItems, TheAutomaticShieldIsThePlayersOnly) {
   // A refused shield shows no notice and keeps the stock.
   f.Model("Player").RefuseFire(1);
   f.Car("Player").FontShow(5);
-  EXPECT_FALSE(f.game().pages.race.battle.m_autosafe);
+  EXPECT_FALSE(f.Hud("autosafe").visible);
   EXPECT_EQ(f.game().Prop.Count(4), 1);
   f.Car("Player").FontShow(5);
-  EXPECT_TRUE(f.game().pages.race.battle.m_autosafe);
+  EXPECT_TRUE(f.Hud("autosafe").visible);
   EXPECT_EQ(f.game().Prop.Count(4), 0);
   EXPECT_GT(f.Model("Player").shield_time(), 0);
-  EXPECT_EQ(f.game().pages.race.battle.m_sight, 3);
+  EXPECT_TRUE(f.Hud("sighting_device").visible);
 }
 
 TEST_F(CarItems, TaskCodesAdvanceTheirTasksUpToTheirCounts) {
@@ -328,7 +328,14 @@ TEST_F(CarItems, ThePlayersBoxItemBecomesTheExtraItemAndFiresWithoutTheStock) {
   ASSERT_GE(item, 1);
   ASSERT_LE(item, 5);
   const int stock = f.game().Prop.Count(item);
-  battle.Event_UseExtraItem();
+  // Refused while the draw plays; held and usable once it has ended.
+  EXPECT_EQ(battle.Event_UseExtraItem(platform::FromCode{}), 0);
+  EXPECT_EQ(battle.m_extraitemid, item);
+  for (int i = 0; i < 60 * 3 && battle.m_randomitemainm; ++i)
+    f.Frames(1);
+  ASSERT_FALSE(battle.m_randomitemainm);
+  EXPECT_FALSE(f.Hud("battle_bottom_right.randomeffect").visible);
+  EXPECT_EQ(battle.Event_UseExtraItem(platform::FromCode{}), 1);
   EXPECT_EQ(battle.m_extraitemid, 0);
   EXPECT_EQ(f.game().Prop.Count(item), stock);
   EXPECT_EQ(f.Model("Player").fired(item), 1);

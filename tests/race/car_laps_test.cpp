@@ -22,6 +22,7 @@ class CarLaps : public ::testing::Test {
 
 TEST_F(CarLaps, OneLapRaceClosesOnTheSecondPassOfCheckpointOne) {
   f.rm().m_maxround = 1;
+  f.game().pages.race.battle.m_maxround = 1;
   race::Car& car = Player();
   car.m_round = 0;
   car.m_checkpoints = {};
@@ -43,7 +44,8 @@ TEST_F(CarLaps, OneLapRaceClosesOnTheSecondPassOfCheckpointOne) {
       std::count(f.rm().m_begincarlist.begin(), f.rm().m_begincarlist.end(), f.Handle("Player")),
       0);
   // The HUD got lap 1's time, ended the race and opened the standings.
-  EXPECT_EQ(f.game().pages.race.battle.m_lastroundtime, 33.5);
+  EXPECT_EQ(f.game().pages.race.battle.m_roundtimesnum[0], 33.5);
+  EXPECT_EQ(f.Hud("battle_top_left.roundtimerecord").text, "0:33:50");
   EXPECT_TRUE(f.rm().m_winlose.has_value());
   EXPECT_TRUE(f.game().ui.IsOpen("rank"));
   EXPECT_TRUE(f.game().log.Contains("round 1"));
@@ -54,6 +56,7 @@ TEST_F(CarLaps, OneLapRaceClosesOnTheSecondPassOfCheckpointOne) {
 
 TEST_F(CarLaps, BackOverCheckpointOneWithoutTheOthersShowsTheLastLapAgain) {
   f.rm().m_maxround = 3;
+  f.game().pages.race.battle.m_maxround = 3;
   race::Car& car = Player();
   car.m_checkpoints = {true, true, true};
   car.m_round = 0;
@@ -63,7 +66,7 @@ TEST_F(CarLaps, BackOverCheckpointOneWithoutTheOthersShowsTheLastLapAgain) {
   car.m_roundtime[1] = 5;
   car.Checkpoint(1);
   EXPECT_EQ(car.m_round, 1);
-  EXPECT_EQ(f.game().pages.race.battle.m_lastroundtime, 30);
+  EXPECT_EQ(f.game().pages.race.battle.m_roundtimesnum[0], 30);
   EXPECT_FALSE(car.m_bRaceEnd);
 }
 
@@ -88,12 +91,13 @@ TEST_F(CarLaps, PausedTimeNeverCounts) {
   race::Car& ai = f.Car("AI1");
   const double time = car.m_racetime, ai_time = ai.m_racetime;
   const double lap = car.m_roundtime[0];
-  f.game().pages.race.battle.m_pause = true;  // as the pause and revive pages set it
+  // As the destroyed car sets it for the revive page.
+  f.game().pages.race.battle.PauseRace(race::Battle::Through::HudOnly);
   f.Frames(60);
   EXPECT_EQ(car.m_racetime, time);
   EXPECT_EQ(car.m_roundtime[0], lap);
   EXPECT_EQ(ai.m_racetime, ai_time);
-  f.game().pages.race.battle.m_pause = false;
+  f.game().pages.race.battle.ResumeRace(race::Battle::Through::HudOnly);
   f.Frames(60);
   EXPECT_NEAR(car.m_racetime, time + 1, 1e-6);
   EXPECT_NEAR(ai.m_racetime, ai_time + 1, 1e-6);

@@ -16,7 +16,7 @@ using testing_support::RaceFixture;
 // their profiles besides what they took from item boxes, cars collect coins, boost pads and
 // nitros speed cars up and hits cost hit points.
 TEST(RaceCities, EveryCityRacesToTheEndWithItemsPickUpsBoostsAndDamage) {
-  const std::vector<std::pair<int, int>> levels = {{2, 5}, {5, 5}, {2, 7}, {2, 3}, {3, 2}};
+  const std::vector<std::pair<int, int>> levels = {{2, 5}, {5, 5}, {2, 7}, {3, 1}, {3, 2}};
   std::set<int> cities;
   for (const auto& [main, secondary] : levels) {
     RaceFixture f;

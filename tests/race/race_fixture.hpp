@@ -2,6 +2,7 @@
 // A game on the headless host that starts races the way the hub does and runs
 // them frame by frame.
 
+#include <stdexcept>
 #include <string>
 
 #include "game.hpp"
@@ -44,6 +45,12 @@ class RaceFixture : public GameFixture {
     return false;
   }
   platform::EntityHandle Handle(std::string_view name) { return world().Find(name); }
+  // A control of the race HUD by its path below the page ("font_show.font_show_text").
+  host::UiNode& Hud(std::string_view path) {
+    host::UiNode* node = host().ui().FindByPath("battle." + std::string(path));
+    if (node == nullptr) throw std::runtime_error("the HUD has no " + std::string(path));
+    return *node;
+  }
   race::Car& Car(std::string_view name) { return *rm().CarOf(Handle(name)); }
   host::CarModel& Model(std::string_view name) { return *world().CarModelOf(Handle(name)); }
   // Places as the car component would report them, by car name.

@@ -111,6 +111,11 @@ TEST(Scenario, BadLinesStopWithTheLineAndStatusTwo) {
       {"expect requests 107 x\n", "test.kart:1: a request code must be a whole number"},
       {"expect analytics\n", "test.kart:1: usage: expect analytics TEXT"},
       {"open ../secret\n", "test.kart:1: unknown page '../secret'"},
+      // A page is a name among the layouts, never a path, even to a file that exists.
+      {"open ../../data/cars\n", "test.kart:1: unknown page '../../data/cars'"},
+      {"open logo.json\n", "test.kart:1: unknown page 'logo.json'"},
+      {"scene ../../data/cars.lv\n", "test.kart:1: scene ../../data/cars.lv did not load"},
+      {"drag logo.x 1 1 1e9\n", "test.kart:1: too long a drag (at most 10000000 frames"},
   };
   for (const auto& [text, message] : cases) {
     const PlayResult run = Play(text);
@@ -166,6 +171,16 @@ TEST(Scenario, SaveReloadAndAnotherSessionOnTheSameFolder) {
   const PlayResult run = Play("reload\nshow save gold\nexpect record Load\n", dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "gold = 150\n");
+}
+
+TEST(Scenario, ASavedNumberAFieldCannotHoldIsToldEvenWhenQuiet) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(Play("save\n", dir.path()).status, 0);
+  std::ofstream(dir.path() / "save.json", std::ios::trunc) << R"({"gold": 1e300, "crystal": 7})";
+  const PlayResult run =
+      Play("reload\nexpect save gold = 150\nexpect save crystal = 7\n", dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "kart: save: gold cannot be held, kept as it was\n");
 }
 
 TEST(Scenario, ADamagedSaveIsToldOnReload) {

@@ -191,7 +191,7 @@ class TestCar : public race::EntityBehaviour, public platform::CarScript {
 };
 
 // The physics a start point gives a car in these tests: wheel speed and power per slot.
-struct TestCarSpec {
+struct TestCarTuning {
   double wheel = 90;
   double power = 780;
   double turn = 0.23;
@@ -200,8 +200,8 @@ struct TestCarSpec {
 // A start point: makes the car of the slot it is sent and stands it on its own spot.
 class TestStartpoint : public race::EntityBehaviour {
  public:
-  TestStartpoint(Game& game, EventLog& log, const std::vector<TestCarSpec>& specs)
-      : EntityBehaviour(game), log_(log), specs_(specs) {}
+  TestStartpoint(Game& game, EventLog& log, const std::vector<TestCarTuning>& tunings)
+      : EntityBehaviour(game), log_(log), tunings_(tunings) {}
   const platform::EntityDeclaration& Declaration() const override {
     static const platform::EntityDeclaration d{
         "Trigger",
@@ -223,13 +223,13 @@ class TestStartpoint : public race::EntityBehaviour {
                    std::to_string(slot));
     const platform::EntityHandle car = m_entitySys->CreateCar(player);
     platform::CarComponent& c = *m_entitySys->Car(car);
-    const TestCarSpec spec = static_cast<std::size_t>(slot) < specs_.size()
-                                 ? specs_[static_cast<std::size_t>(slot)]
-                                 : TestCarSpec{};
-    c.SetPhysicsParam(platform::WHEEL_MAX_ANGULAR, spec.wheel);
-    c.SetBaseMaxWheelSpeed(spec.wheel);
-    c.SetPhysicsParam(platform::POWER_INCREMENT, spec.power);
-    c.SetPhysicsParam(platform::TURN_MAX, spec.turn);
+    const TestCarTuning tuning = static_cast<std::size_t>(slot) < tunings_.size()
+                                     ? tunings_[static_cast<std::size_t>(slot)]
+                                     : TestCarTuning{};
+    c.SetPhysicsParam(platform::WHEEL_MAX_ANGULAR, tuning.wheel);
+    c.SetBaseMaxWheelSpeed(tuning.wheel);
+    c.SetPhysicsParam(platform::POWER_INCREMENT, tuning.power);
+    c.SetPhysicsParam(platform::TURN_MAX, tuning.turn);
     c.SetPosition(m_entitySys->Position(m_object));
     c.SetForward(m_entitySys->Forward(m_object));
     m_entitySys->SetName(car, player ? "Player" : "AI" + std::to_string(slot));
@@ -238,7 +238,7 @@ class TestStartpoint : public race::EntityBehaviour {
 
  private:
   EventLog& log_;
-  const std::vector<TestCarSpec>& specs_;
+  const std::vector<TestCarTuning>& tunings_;
 };
 
 // The level: fires the car-creation outputs and starts the cars at race begin.
@@ -305,7 +305,7 @@ class SceneFixture : public GameFixture {
     r.Register("tuoluo", [&g, this] { return std::make_unique<TestMissile>(g, log); });
     r.Register("car", [&g, this] { return std::make_unique<TestCar>(g, log, order); });
     r.Register("startpoint",
-               [&g, this] { return std::make_unique<TestStartpoint>(g, log, specs); });
+               [&g, this] { return std::make_unique<TestStartpoint>(g, log, tunings); });
     r.Register("level",
                [&g, this] { return std::make_unique<TestLevel>(g, log, order, ai_count_); });
   }
@@ -340,7 +340,7 @@ class SceneFixture : public GameFixture {
 
   EventLog log;
   EventLog order;  // Update calls, by entity name
-  std::vector<TestCarSpec> specs = std::vector<TestCarSpec>(8);
+  std::vector<TestCarTuning> tunings = std::vector<TestCarTuning>(8);
 
  private:
   int ai_count_;

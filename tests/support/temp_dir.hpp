@@ -1,4 +1,5 @@
 #pragma once
+// A temporary folder for a test, removed when it ends.
 
 #include <filesystem>
 #include <random>

@@ -81,7 +81,7 @@ class TrackFixture : public GameFixture {
     Game& g = game();
     r.Register("car", [&g] { return std::make_unique<FakeRacer>(g); });
     r.Register("startpoint",
-               [&g, this] { return std::make_unique<TestStartpoint>(g, log, specs); });
+               [&g, this] { return std::make_unique<TestStartpoint>(g, log, tunings); });
     r.Register("level",
                [&g, this] { return std::make_unique<TestLevel>(g, log, order, ai_count_); });
   }
@@ -127,7 +127,7 @@ class TrackFixture : public GameFixture {
 
   EventLog log;
   EventLog order;
-  std::vector<TestCarSpec> specs = std::vector<TestCarSpec>(8);
+  std::vector<TestCarTuning> tunings = std::vector<TestCarTuning>(8);
 
  private:
   int ai_count_;

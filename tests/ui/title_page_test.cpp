@@ -309,12 +309,14 @@ TEST_F(TitlePage, TheFirstStartWithoutASaveBeginsTheDayAtTheCalendarsMidnight) {
   EXPECT_DOUBLE_EQ(game().playerdata.m_nowtime, midnight);
   EXPECT_NE(game().Task.m_taskids[0], 0);
   EXPECT_EQ(Calls("Save").size(), 1u);
-  EXPECT_EQ(Calls("SystemRequest"), std::vector<std::string>{"SystemRequest 24"});
+  // The top bar opens on the hub, which sends a new player into the first tutorial race
+  // at once: the hub hides again before the title's video request.
+  EXPECT_EQ(Calls("SystemRequest"),
+            (std::vector<std::string>{"SystemRequest 203", "SystemRequest 24"}));
   EXPECT_EQ(Calls("PlayMusic"), std::vector<std::string>{"PlayMusic audio/music_menu.ogg true"});
-  // The top bar opens on the hub.
-  EXPECT_TRUE(ui().IsOpen("topbar"));
-  EXPECT_TRUE(ui().IsOpen("main_page"));
-  EXPECT_EQ(game().pages.shell.topbar.m_cur_page, ui().LoadedPage("main_page"));
+  EXPECT_FALSE(ui().IsOpen("topbar"));
+  EXPECT_FALSE(ui().IsOpen("main_page"));
+  EXPECT_TRUE(ui().IsOpen("loading"));
 
   // With a save the loaded day stands.
   game().playerdata.m_beforetime = 12345;

@@ -1,68 +1,117 @@
 #pragma once
-// battle: the race HUD. For now only what the race itself needs of it: it starts
-// the race's mode and laps when it opens, ends the player's race on its last lap
-// and keeps the paused flag. Steering, items and gauges come with the real HUD;
-// until then the player's car stays on autopilot.
+// battle: the race HUD. It opens when the race begins and stays until the race ends or
+// the player leaves it. It steers the player's car from its two buttons (or hands the
+// steering to the device tilt), fires the three item slots and the extra item drawn from
+// item boxes, runs the transform cool-down and the boost gauge, shows the race and lap
+// times, the rank, the progress markers and the HP bars, and ends the race after the
+// last lap. Its paused flag is shared with the pause, revive and shop pages and the cars.
+//
+// The work is split into helpers it owns: items and the draw, transform and gauge,
+// timers, the standing displays, and the hooks of the elimination and tutorial steps.
+// All of them share the per-race state (BattleRace), started afresh on every activation.
 
-#include <string>
+#include <string_view>
 
 #include "platform/entity_handle.hpp"
+#include "race/pages/battle_items.hpp"
+#include "race/pages/battle_standing.hpp"
+#include "race/pages/battle_state.hpp"
+#include "race/pages/battle_timers.hpp"
+#include "race/pages/battle_transform.hpp"
+#include "race/pages/battle_tutorial.hpp"
 #include "ui/page.hpp"
+
+namespace data {
+struct LevelRow;
+}
+namespace ui {
+class Steerbutton;
+}
 
 namespace race {
 
-class Battle : public ui::Page {
- public:
-  explicit Battle(Game& g) : Page(g) {}
+class Car;
 
+class Battle : public ui::Page, public BattleRace {
+ public:
+  explicit Battle(Game& g);
+
+  platform::Result EventInit(platform::ControlId id) override;
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
   void Update(double dt) override;
+  platform::Result EventKeyUp(int key) override;
 
-  void SetPlayer(platform::EntityHandle car) { m_player = car; }
-  // The lap the player closed; its last lap ends the race and opens the standings.
-  void ShowRoundTime(double seconds, int lap);
-  void RaceProgressBegin(double fraction) { m_progressbegin = fraction; }
+  // The race's pause. PauseRace stops the race through the bridge and sets the paused flag;
+  // ResumeRace clears the flag and lets the race go on. The flag alone (HudOnly) changes
+  // where the race is held elsewhere: a destroyed player's car, a revive, the HUD opening
+  // and closing.
+  enum class Through { Bridge, HudOnly };
+  void PauseRace(Through how = Through::Bridge);
+  void ResumeRace(Through how = Through::Bridge);
+
+  // Operations other pages and the cars call.
+  void SetPlayer(platform::EntityHandle car);
+  // The player's car, or nothing when none is set or it no longer exists.
+  Car* PlayerCar() const;
+  void SetItemNum() { items.SetItemNum(); }
+  // The AI car's pick-up calls it with its item: nothing to show.
+  void SetItemNum(int /*item_id*/) {}
+  void SetItemBtnIcon() { items.SetItemBtnIcon(); }
+  void RandonItem(int item_id) { items.RandonItem(item_id); }
+  int OpenItemShop() { return items.OpenItemShop(); }
+  void SetGravity();
+  void ShapeShiftStart() { transform.ShapeShiftStart(); }
+  void ShapeShiftEnd() { transform.ShapeShiftEnd(); }
+  bool SetRoleComic(std::string_view symbol) { return transform.SetRoleComic(symbol); }
+  void SetNosTime(std::string_view text, bool show) { transform.SetNosTime(text, show); }
+  void ShowRoundTime(double time, int lap) { timers.ShowRoundTime(time, lap); }
+  void SetCarNum() { standing.SetCarNum(); }
+  bool SetFontShow(int id) { return standing.SetFontShow(id); }
+  void SightAnim() { standing.SightAnim(); }
+  // Nothing shown depends on it.
+  void RaceProgressBegin(double /*fraction*/) {}
   void EliminateTime(double dt) { m_eliminatetime += dt; }
 
-  // What the car tells the HUD; kept, to be shown by the real HUD.
-  void SetItemNum(int item_id = 0) { m_itemnum = item_id; }
-  void SetItemBtnIcon() { ++m_itembtnicon; }
-  // Fires the extra item drawn from a box; nothing when none is held.
-  void Event_UseExtraItem();
-  void SetNosTime(std::string text, bool shown) {
-    m_nostext = std::move(text);
-    m_nosshown = shown;
-  }
-  void SetRoleComic(std::string symbol) { m_rolecomic = std::move(symbol); }
-  void ShapeShiftStart() { m_shapeshifttimer = true; }
-  void ShapeShiftEnd() { m_shapeshifttimer = false; }
-  void SetCarNum() { ++m_carnum; }
-  void SetFontShow(int id) { m_fontshow = id; }
-  // An item box's item for the player's item draw; it is the extra item at once.
-  void RandonItem(int item_id) {
-    if (m_isopen) m_extraitemid = item_id;
-  }
-  void SightAnim() { ++m_sight; }
+  // Control events.
+  int Event_Pause(const platform::ControlEvent& e);
+  int Event_UseItem(const platform::ControlEvent& e);
+  int Event_UseExtraItem(const platform::ControlEvent& e);
+  int Event_ShowItem(const platform::ControlEvent& e);
+  int Event_ShapeShift(const platform::ControlEvent& e);
+  int Event_EvergySpeedUp(const platform::ControlEvent& e);
+
+  // For the helpers.
+  using Page::Find;
+  platform::Vec2 ClientSize() const;
+  bool IsShown() const;
+  // The race is over for the HUD: the race end, the HUD closed, the next page opened.
+  void EndRace(std::string_view next_page);
+  // Pauses nothing itself: the top bar opens over the race on its first page.
+  void OpenTopBarOn(std::string_view first_page);
 
   platform::EntityHandle m_player;
-  bool m_pause = false;
   bool m_isopen = false;
-  int m_extraitemid = 0;
-  bool m_autosafe = false;
-  int m_playerranknum = 0;
-  int m_itemnum = 0;
-  int m_itembtnicon = 0;
-  std::string m_nostext;
-  bool m_nosshown = false;
-  std::string m_rolecomic;
-  bool m_shapeshifttimer = false;
-  int m_carnum = 0;
-  int m_fontshow = 0;
-  int m_sight = 0;
-  double m_progressbegin = 0;
-  double m_eliminatetime = 0;
-  double m_lastroundtime = 0;
+  // Readable everywhere; written only through PauseRace and ResumeRace.
+  const bool& m_pause = pause_;
+  int m_mode = 0;
+  int m_maxround = 0;
+  const data::LevelRow* m_data = nullptr;
+  ui::Steerbutton* m_ctrl_left = nullptr;
+  ui::Steerbutton* m_ctrl_right = nullptr;
+  platform::Control* m_panel = nullptr;
+
+  BattleTutorial tutorial;
+  BattleItems items;
+  BattleTransform transform;
+  BattleTimers timers;
+  BattleStanding standing;
+
+ private:
+  void Steer();
+  void TogglePanel();
+
+  bool pause_ = false;
 };
 
 }  // namespace race

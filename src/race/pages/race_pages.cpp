@@ -4,12 +4,14 @@
 
 namespace race {
 
-RacePages::RacePages(Game& game) : countdown(game), loading(game), battle(game), revive(game) {}
+RacePages::RacePages(Game& game)
+    : countdown(game), loading(game), battle(game), control_panel(game), revive(game) {}
 
 void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("countdown", countdown);
   registry.AddObject("loadpage", loading);
   registry.AddObject("battle", battle);
+  registry.AddObject("control_panel", control_panel);
   registry.AddObject("revive", revive);
 }
 

@@ -4,6 +4,7 @@
 // bound to their layouts in one place.
 
 #include "race/pages/battle.hpp"
+#include "race/pages/control_panel.hpp"
 #include "race/pages/countdown.hpp"
 #include "race/pages/loading.hpp"
 #include "race/pages/revive.hpp"
@@ -24,6 +25,7 @@ class RacePages {
   Countdown countdown;
   Loading loading;
   Battle battle;
+  ControlPanel control_panel;
   Revive revive;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/controls/register_controls.hpp"
 
+#include "ui/controls/animevent.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/checkbox.hpp"
 #include "ui/controls/groupbox.hpp"
@@ -47,6 +48,7 @@ void RegisterControlBehaviours(platform::BehaviourRegistry& r, Game& game) {
   Add<Localizeddigital>(r, "localizeddigital", game);
   Add<LocalizeddigitalSymbol>(r, "localizeddigital_symbol", game);
   Add<Moderotate>(r, "moderotate", game);
+  Add<Animevent>(r, "animevent", game);
 }
 
 }  // namespace ui

@@ -8,7 +8,13 @@
 namespace ui {
 
 ShellPages::ShellPages(Game& game)
-    : pop_get(game), topbar(game), nextpage(game), select_page(game), mainbox(game), game_(game) {}
+    : pop_get(game),
+      topbar(game),
+      nextpage(game),
+      select_page(game),
+      mainbox(game),
+      main_page(game),
+      game_(game) {}
 
 void ShellPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("pop_get", pop_get);
@@ -16,6 +22,7 @@ void ShellPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("nextpage", nextpage);
   registry.AddObject("select_page", select_page);
   registry.AddObject("mainbox", mainbox);
+  registry.AddObject("main_page", main_page);
   // Each logo page has its own instance, with the Properties of its layout.
   registry.AddMaker("logo", [&game = game_] { return std::make_unique<Logo>(game); });
 }

@@ -2,6 +2,7 @@
 // ShellPages: the interface shell's pages (logo, next, settings, title, top bar,
 // hub, dialogs, ads), owned together and bound to their layouts in one place.
 
+#include "ui/pages/main_page.hpp"
 #include "ui/pages/mainbox.hpp"
 #include "ui/pages/nextpage.hpp"
 #include "ui/pages/pop_get.hpp"
@@ -26,6 +27,7 @@ class ShellPages {
   NextPage nextpage;
   SelectPage select_page;
   MainBox mainbox;
+  MainPage main_page;
 
  private:
   Game& game_;

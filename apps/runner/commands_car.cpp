@@ -1,0 +1,55 @@
+// Car commands: the scenario moves, stops and drifts a car by hand, and sends the player's
+// car through an item box that draws a given item.
+#include "race/car.hpp"
+#include "runner/commands.hpp"
+
+namespace runner {
+
+namespace {
+
+constexpr const char* kCarUsage =
+    "usage: car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go";
+
+host::CarModel& ModelOf(Session& s, const race::Car& car) {
+  host::CarModel* model = s.host().world().CarModelOf(car.m_object);
+  if (model == nullptr) Malformed("the car has no car component");
+  return *model;
+}
+
+void CarCommand(Session& s, const Args& a) {
+  if (a.size() < 3) Malformed(kCarUsage);
+  race::Car& car = NamedCar(s, a[1]);
+  host::CarModel& model = ModelOf(s, car);
+  const std::string& what = a[2];
+  if (what == "drift" && a.size() == 4 && (a[3] == "on" || a[3] == "off"))
+    return model.ForceDrift(a[3] == "on");
+  if (what == "at" && a.size() == 4) {
+    const double progress = ParseNumber(a[3], "PROGRESS");
+    if (progress < -1 || progress > 100) Malformed("PROGRESS must be -1 to 100 laps");
+    return s.host().world().PlaceAtProgress(car.m_object, progress);
+  }
+  if (what == "stop" && a.size() == 3) return model.Stop();
+  if (what == "go" && a.size() == 3) return model.StartRace();
+  Malformed(kCarUsage);
+}
+
+}  // namespace
+
+void RegisterCarCommands(CommandTable& t) {
+  t["car"] = {"car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go",
+              "the car drifts or never drifts, is placed at a race progress as a reset does, "
+              "stops or drives on",
+              CarCommand};
+  t["itembox"] = {"itembox ITEM",
+                  "the player's car drives through an item box whose draw gives ITEM (1-5)",
+                  [](Session& s, const Args& a) {
+                    // The player's car drives through an item box whose draw gives ITEM.
+                    if (a.size() != 2) Malformed("usage: itembox ITEM");
+                    const int item = ItemId(a[1]);
+                    if (item < 1 || item > 5)
+                      Malformed("an item box draws items 1 to 5, not " + a[1]);
+                    NamedCar(s, "").RandonItem(item);
+                  }};
+}
+
+}  // namespace runner

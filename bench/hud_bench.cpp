@@ -1,0 +1,68 @@
+// The race HUD's own frame in an 8-car race: steering, the race time, the transform
+// cool-down and timer, the boost gauge, the rank, 9 markers and 8 HP bars. The UI system
+// keeps every change but records none, so what is counted is the HUD's work alone; heap
+// allocations per frame are counted through a replaced global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.hpp"
+#include "game.hpp"
+#include "race/car.hpp"
+#include "race/race_start.hpp"
+#include "runner/hosted_game.hpp"
+
+namespace {
+
+struct HudRace {
+  HudRace()
+      : dir(std::filesystem::temp_directory_path() / "kart-bench-hud"),
+        clock(1798273800.0, 3600),
+        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
+        hosted(host::HostOptions{dir}, clock, tables) {
+    Game& g = hosted.game();
+    host::HeadlessHost& host = hosted.host();
+    g.race_manager.SetMainLevel(6);
+    g.race_manager.SetSecondaryLevel(5);  // seven AI cars
+    race::StartRaceScene(g);
+    for (int i = 0; i < 60 * 30 && !g.race_manager.m_begin; ++i)
+      host.Frame(1.0 / 60);
+    // Into the race, the cars close together, so that every bar and marker has work.
+    for (int i = 0; i < 60 * 5; ++i)
+      host.Frame(1.0 / 60);
+    g.race_manager.m_aiatkstop = true;
+    for (platform::EntityHandle car : g.carlist)
+      host.world().CarModelOf(car)->Stop();
+    host.world().CarModelOf(g.race_manager.m_player)->ForceDrift(true);
+    g.pages.race.battle.ShapeShiftStart();
+    host.ui().SetRecording(false);
+  }
+  std::filesystem::path dir;
+  host::HeadlessClock clock;
+  data::GameData tables;
+  runner::HostedGame hosted;
+};
+
+void BM_HudFrame(benchmark::State& state) {
+  HudRace race;
+  race::Battle& hud = race.hosted.game().pages.race.battle;
+  // The player's race time moves on, so that the time digits change every frame.
+  race::Car* player = race.hosted.game().race_manager.PlayerCar();
+  for (int i = 0; i < 120; ++i)
+    hud.Update(1.0 / 60);
+  const long long before = bench::g_allocations.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    player->m_racetime += 1.0 / 60;
+    hud.Update(1.0 / 60);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
+  state.counters["open"] = hud.m_isopen ? 1 : 0;
+}
+BENCHMARK(BM_HudFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#include "career/career_links.hpp"
+
+#include <string>
+
+#include "game.hpp"
+
+namespace career {
+
+void ShowTip(Game& game, int tip) {
+  game.log.Print("career: tip " + std::to_string(tip));
+  try {
+    game.ui.OpenDialog("help_page");
+  } catch (const platform::UiError& e) {
+    game.log.Print(std::string("career: ") + e.what());
+  }
+}
+
+void ShowMapPrizes(Game& game, int sequence, bool preview) {
+  game.log.Print("career: prizes lucky_seq_" + std::to_string(sequence) +
+                 (preview ? " shown" : " paid"));
+  if (!preview) game.bridge.Save();
+}
+
+void ShowCupPrizes(Game& game, int cup, bool preview) {
+  const int sequence = game.tables.exl_level_data_info.GetCiftID(cup, game.log);
+  game.log.Print("career: cup prizes lucky_seq_" + std::to_string(sequence) +
+                 (preview ? " shown" : " paid"));
+  if (!preview) game.bridge.Save();
+}
+
+void StartHubRace(Game& game) {
+  game.log.Print("career: race start of " + std::to_string(game.race_manager.m_main_level) + "_" +
+                 std::to_string(game.race_manager.m_secondary_level) + " asked of main_page");
+}
+
+}  // namespace career

@@ -1,0 +1,45 @@
+#pragma once
+// league: the cup page. A cup's three rounds, raced one after the other at two energy
+// points each; the player's racer lit up to the round, the final round's rival, and
+// the cup's prize.
+
+#include <array>
+#include <map>
+
+#include "ui/page.hpp"
+
+namespace career {
+
+class League : public ui::Page {
+ public:
+  static constexpr int kRounds = 3;
+  static constexpr int kEnergyPerRound = 2;
+
+  explicit League(Game& game);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+
+  int Event_Anim(const platform::ControlEvent& e);
+  int Event_Back(const platform::ControlEvent& e);
+  int Event_Check(const platform::ControlEvent& e);
+  // Opens the prize pop-up granting the current cup's prize.
+  void GetCupGift();
+  // The race manager's step when a round of a cup is won: the next round, or 4 after
+  // round 3 until the page is shown again.
+  void RoundWon(int cup);
+
+  // Current round by cup main level, kept for the process.
+  std::map<int, int> m_level;
+  // The map whose level list leads back from the cup; 0 when the world map opened it.
+  int m_backlevel = 0;
+  int m_rival = 0;
+  bool m_starting = false;
+
+ private:
+  int& Round(int cup);
+  void ShowProgress(int round);
+  void StartRound();
+};
+
+}  // namespace career

@@ -1,0 +1,130 @@
+// The hub: the first tutorial race, the car-shop tutorial's refusals, the badges and
+// the race start, driven through the top bar as the title page opens it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game.hpp"
+#include "support/ui_fixture.hpp"
+
+namespace {
+
+class MainPage : public testing_support::UiTest {
+ protected:
+  MainPage() { game().playerdata.m_tutorial_level.assign(6, 1); }
+  ui::Topbar& topbar() { return game().pages.shell.topbar; }
+  void OpenTopbar() { topbar().Open(); }
+  platform::Control* Page(const std::string& name) { return ui().LoadedPage(name); }
+  bool Shows(const std::string& path) { return Node(path).IsVisible(); }
+  bool Recorded(const std::string& line) {
+    const auto& lines = bridge().record().Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+TEST_F(MainPage, ANewPlayerGoesStraightIntoTheFirstTutorialRace) {
+  game().playerdata.m_tutorial_level.assign(6, 0);
+  OpenTopbar();
+  EXPECT_FALSE(ui().IsOpen("topbar"));
+  EXPECT_FALSE(ui().IsOpen("main_page"));
+  EXPECT_TRUE(ui().IsOpen("loading"));
+  EXPECT_TRUE(Recorded("EventNoticeEx race_begin level_0_0"));
+}
+
+TEST_F(MainPage, TheRaceStartLoadsTheCitysSceneAndWorksWithTheHubClosed) {
+  game().race_manager.SetMainLevel(2);
+  game().race_manager.SetSecondaryLevel(3);
+  EXPECT_EQ(game().pages.shell.main_page.Event_GameStart(platform::FromCode{}), 1);
+  EXPECT_TRUE(Recorded("StartLoading scene/levels/t5/t5.lv"));
+  EXPECT_TRUE(Recorded("EventNoticeEx race_begin level_2_3"));
+  EXPECT_TRUE(Recorded("EventNoticeLevel level_2_3 \"\" 1"));
+  EXPECT_TRUE(ui().IsOpen("loading"));
+}
+
+TEST_F(MainPage, ALevelWithoutARowStartsNothing) {
+  game().race_manager.SetMainLevel(9);
+  game().race_manager.SetSecondaryLevel(9);
+  OpenTopbar();
+  Mark();
+  EXPECT_EQ(game().pages.shell.main_page.Event_GameStart(platform::FromCode{}), 0);
+  EXPECT_TRUE(Calls("StartLoading").empty());
+  EXPECT_TRUE(ui().IsOpen("topbar"));
+  EXPECT_FALSE(ui().IsOpen("loading"));
+}
+
+TEST_F(MainPage, DuringTheCarShopTutorialOnlyCareerChallengeOnlineAndTitlesAct) {
+  game().playerdata.m_tutorial_level[2] = 0;
+  OpenTopbar();
+  ASSERT_TRUE(Shows("main_page.main_page_tutorial_hand_1"));
+  for (const char* button :
+       {"btn_car_shop", "btn_role", "btn_prop_shop", "btn_reward", "btn_luckshop", "btn_gift",
+        "btn_playerinfo", "btn_sign", "btn_back"}) {
+    Tap(std::string("main_page.") + button);
+    EXPECT_EQ(topbar().m_cur_page, Page("main_page")) << button;
+    EXPECT_TRUE(ui().IsOpen("topbar")) << button;
+  }
+  EXPECT_FALSE(ui().IsOpen("mainbox"));
+  Tap("main_page.btn_career");
+  EXPECT_FALSE(Shows("main_page.main_page_tutorial_hand_1"));
+}
+
+TEST_F(MainPage, TheSignInAndRewardBadgesFollowTheirState) {
+  struct Case {
+    bool openreg;
+    int progress_over_count;  // a task's progress minus its count
+    bool reward;
+  };
+  for (const Case c : {Case{true, 0, true}, Case{false, 1, false}, Case{false, -1, false}}) {
+    game().playerdata.m_openreg = c.openreg;
+    game().playerdata.m_newday = 0;
+    const int id = game().Task.m_taskids[0] = 1;
+    game().Task.Entry(id).stage =
+        game().tables.exl_task_data.Row(id)->count + c.progress_over_count;
+    for (int n = 1; n <= game().tables.exl_achive_data.achive_size; ++n)
+      game().Achievement.Entry(n) = {};
+    game().pages.shell.main_page.SetHint();
+    OpenTopbar();
+    EXPECT_EQ(Shows("main_page.hint_1_mp"), c.openreg);
+    EXPECT_EQ(Shows("main_page.hint_2_mp"), c.reward) << c.progress_over_count;
+    topbar().Close();
+  }
+}
+
+TEST_F(MainPage, TheCarBadgeShowsWhenTheNextStatPriceIsAffordable) {
+  for (const int money : {0, 1000000}) {
+    game().playerdata.m_gold = money;
+    game().playerdata.m_crystal = money;
+    OpenTopbar();
+    EXPECT_EQ(Shows("main_page.hint_3_mp"), money > 0) << money;
+    topbar().Close();
+  }
+}
+
+TEST_F(MainPage, TheVideoButtonShowsOnceReadyAndItsEndCreditsOneTransformItemOnce) {
+  bridge().SetShellChannel("android_zevo");
+  game().pages.shell.main_page.EnableVedio();  // before the hub was shown: only the flag
+  EXPECT_TRUE(game().VEDIOAD);
+  game().VEDIOAD = false;
+  OpenTopbar();
+  EXPECT_FALSE(Shows("main_page.btn_vedio_mp"));
+  game().pages.shell.main_page.EnableVedio();
+  ASSERT_TRUE(Shows("main_page.btn_vedio_mp"));
+  game().VideoType = "freeCrystal";
+  Mark();
+  Tap("main_page.btn_vedio_mp");
+  EXPECT_EQ(Calls("SystemRequest"), std::vector<std::string>{"SystemRequest 24"});
+  EXPECT_FALSE(game().VEDIOAD);
+  EXPECT_FALSE(game().VideoType.has_value());
+  EXPECT_EQ(game().playerdata.m_vedioad, 1);
+  const int before = game().Prop.Count(6);
+  game().pages.shell.main_page.VedioEnd();
+  game().pages.shell.main_page.VedioEnd();  // answered already: ignored
+  EXPECT_EQ(game().Prop.Count(6), before + 1);
+  // With the hub closed a video result shows and pays nothing.
+  Tap("main_page.btn_vedio_mp");
+  topbar().Close();
+  game().pages.shell.main_page.VedioEnd();
+  EXPECT_EQ(game().Prop.Count(6), before + 1);
+}
+
+}  // namespace
