@@ -1,5 +1,7 @@
 #include "game.hpp"
 
+#include <utility>
+
 #include "core/format.hpp"
 #include "race/register_race.hpp"
 #include "race/track/register_track.hpp"
@@ -36,7 +38,7 @@ Game::Game(platform::Ports ports, data::GameData data)
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
   // Every value is a number but the race keys of the online claims, which are texts.
   for (const auto& [key, value] : table.Values()) {
-    const bool text_key = key.rfind("racename", 0) == 0;
+    const bool text_key = key.rfind("racename", 0) == 0 || key == economy::PaymentLedger::kSaveKey;
     if (text_key != std::holds_alternative<std::string>(value))
       return "key " + key + " holds a " + (text_key ? "number" : "text") + " where a " +
              (text_key ? "text" : "number") + " belongs";
@@ -49,6 +51,7 @@ void Game::RunFrame(double dt) {
   // While the race HUD is paused no entity updates, so paused time never counts.
   if (pages.race.battle.m_isopen) entity_system.SetPaused(pages.race.battle.m_pause);
   entity_system.Step(dt);
+  if (std::exchange(m_save_after_answers, false)) bridge.Save();
 }
 
 void Game::GetRealReward(bool ok) {
@@ -56,8 +59,8 @@ void Game::GetRealReward(bool ok) {
 }
 
 std::vector<const state::SavedState*> Game::SaveOrder() const {
-  return {&Prop,      &GameLevel,     &musiclist, &Task,     &Achievement,
-          &TiredData, &PlayerCarData, &Challenge, &Festival, &NetRace};
+  return {&Prop,          &GameLevel, &musiclist, &Task,    &Achievement, &TiredData,
+          &PlayerCarData, &Challenge, &Festival,  &NetRace, &payments};
 }
 
 int Game::MaxEnergy(int vip) {
@@ -94,6 +97,19 @@ void Game::LoadAfterPlayerData(const state::SaveReader& in) {
   PlayerCarData.Load(table);
   Festival.Load(table);
   NetRace.Load(table);
+  payments.Load(table);
+}
+
+void Game::OnPurchased(int product_id) {
+  pages.shop.shop.OnPurchased(product_id);
+}
+
+void Game::OnRestored(int product_id) {
+  pages.shop.shop.OnRestored(product_id);
+}
+
+void Game::OnGiftCode(std::string_view key, double value) {
+  pages.shop.shop.OnGiftCode(key, value);
 }
 
 void Game::SetSoundEnable(bool enabled) {

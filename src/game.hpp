@@ -9,6 +9,7 @@
 #include "core/random.hpp"
 #include "core/string_list.hpp"
 #include "data/game_data.hpp"
+#include "economy/payment_ledger.hpp"
 #include "game_pages.hpp"
 #include "platform/behaviour_registry.hpp"
 #include "platform/exports.hpp"
@@ -51,6 +52,10 @@ class Game final : public platform::GameExports {
   int GameInit() override;
   // Events the shell reports.
   void OnConsole(std::string_view command, double number) override;
+  // The payment service's answers, honoured only against an open request of the ledger.
+  void OnPurchased(int product_id) override;
+  void OnRestored(int product_id) override;
+  void OnGiftCode(std::string_view key, double value) override;
   void IsNetwork(bool online) override { pages.shop.daily_gift.IsNetwork(online); }
   // The online data store and the festival page's prize claim verdict.
   platform::OnlineStore& Online() override { return events_manager; }
@@ -90,6 +95,10 @@ class Game final : public platform::GameExports {
   std::vector<const state::SavedState*> SaveOrder() const;
   // The load steps that follow playerdata's own keys (day change, other objects).
   void LoadAfterPlayerData(const state::SaveReader& in);
+
+  // Saves once at the start of the next frame, after every answer the shell delivered
+  // between frames (a restored list) was applied.
+  void SaveAtNextFrame() { m_save_after_answers = true; }
 
   // The energy maximum of a VIP level on the current channel.
   int MaxEnergy(int vip);
@@ -143,6 +152,8 @@ class Game final : public platform::GameExports {
   // The online data store (not saved) and the score record of an online race.
   career::EventsManager events_manager;
   race::UploadScoreRecord UploadScore;
+  // The payment requests still unanswered.
+  economy::PaymentLedger payments{log};
 
   // The pages, in their areas.
   Pages pages;
@@ -150,4 +161,5 @@ class Game final : public platform::GameExports {
  private:
   // Start-up runs once per process; again it would wipe the progress records.
   bool m_gameinit = false;
+  bool m_save_after_answers = false;
 };

@@ -40,6 +40,10 @@ SubCommands& ExpectNoTargets();
 // "help show save"); an unknown topic is malformed.
 std::string HelpText(const Args& topic);
 
+// The payment service's scripting and unasked callbacks, under "shell" (commands_pay.cpp).
+const std::vector<std::string>& PaymentShellCalls();
+void PaymentShell(Session& s, const Args& a);
+
 // The shell starts the app (GameInit) and the phone's answers arrive.
 void StartApp(Session& s);
 

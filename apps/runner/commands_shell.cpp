@@ -1,6 +1,7 @@
 // The shell's side: start-up, console commands, the gift-offer configuration,
 // promotion answers, and what the shell was asked.
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
         "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
-        "signin|isnetwork ...");
+        "signin|isnetwork|pay|restore|code|purchased|restored|giftcode ...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -93,10 +94,16 @@ void Shell(Session& s, const Args& a) {
     if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
       Malformed("usage: shell isnetwork true|false");
     s.host().bridge().AnswerIsNetwork(a[2] == "true");
+  } else if (std::find(PaymentShellCalls().begin(), PaymentShellCalls().end(), what) !=
+             PaymentShellCalls().end()) {
+    PaymentShell(s, a);
   } else {
-    Unknown("shell call", what,
-            {"channel-number", "console", "luck", "moregames", "phone", "promotion",
-             "promotion-ready", "signin", "isnetwork", "zvctrl"});
+    std::vector<std::string> calls = {
+        "channel-number", "console",         "luck",   "moregames", "phone",
+        "promotion",      "promotion-ready", "signin", "isnetwork", "zvctrl"};
+    calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
+    std::sort(calls.begin(), calls.end());
+    Unknown("shell call", what, calls);
   }
 }
 
@@ -113,10 +120,10 @@ void RegisterShellCommands(CommandTable& t) {
                 }};
   t["shell"] = {
       "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
-      "isnetwork ...",
+      "isnetwork|pay|restore|code|purchased|restored|giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
-      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, or "
-      "its answers to the sign-in request",
+      "answers, whether a promotion or the lucky draw is on offer, its more-games offers, "
+      "its answers to the sign-in request, or the payment service's answers",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "data/reward_record.hpp"
 #include "data/shop_data.hpp"
+#include "state/zv_ctrl.hpp"
 #include "ui/page.hpp"
 
 namespace ui {
@@ -54,12 +57,29 @@ class Shop : public ui::Page {
   void SetBackPage(BackPage page) { m_backpage = std::move(page); }
   // Caches the top bar and race HUD pages; once per process, before anything is spent.
   void InitAttribute();
-  // Every payment request of the game: the shell answers with OnPurchased or OnRestored.
+  // Every payment request of the game, entered in the ledger: products 1..19 are bought,
+  // 0 restores. The shell answers with OnPurchased or OnRestored.
   void IAPBuy(int product_id);
-  // Offers a gift pack from a list of gift indexes; the offers come with the gift dialogs.
+  // The payment service's answers; each grants only against an open request.
+  void OnPurchased(int product_id);
+  void OnRestored(int product_id);
+  void OnGiftCode(std::string_view key, double value);
+  // Asks the shell for a gift-code exchange, answered by one OnGiftCode.
+  void RequestGiftCode();
+  // The grant of a VIP level-up over a number of levels gained.
+  void GetVipGift(int levels);
+  // Offers one gift pack, or nothing: the next of a gift list after its cursor (moving
+  // it), the first of a list without a cursor, or the pack of a gift key; never a pack
+  // that is sold out, and nothing while gift dialogs are not allowed.
+  void ShopGiftInfo(const state::GiftIndexes& list);
   void ShopGiftInfo(const std::vector<int>& gift_indexes);
-  // Fills the VIP tab; it comes with the VIP levels.
-  void SetVipPage() {}
+  void ShopGiftInfo(std::string_view gift_key);
+  // Bought and not to be bought again.
+  bool SoldOut(int gift_index);
+  // Opens the detail dialog on a pack; false when it cannot open.
+  bool OfferPack(int gift_index);
+  // Fills the VIP tab for a level 1..5, or the player's own (at least 1) when none is given.
+  void SetVipPage(std::optional<int> level = {});
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
@@ -84,6 +104,9 @@ class Shop : public ui::Page {
     return IfTouchBuys(e, &Shop::Event_Gift_Info);
   }
   int Event_Restored(const platform::ControlEvent& e);
+  int Event_Vip_l(const platform::ControlEvent& e);
+  int Event_Vip_R(const platform::ControlEvent& e);
+  int Event_Buy_Vip(const platform::ControlEvent& e);
 
   bool m_isopen = false;
   int m_pageid = 1;
@@ -116,6 +139,7 @@ class Shop : public ui::Page {
   void BuildGiftList();
   void ShowGiftCells();
   // The pack pictures buy only when the shell has switched the touch mode on.
+  bool OffersAllowed() const;
   int IfTouchBuys(const platform::ControlEvent& e, int (Shop::*buy)(const platform::ControlEvent&));
   // Whether the top bar hosts the shop page (the racer shop opens it directly).
   bool Hosted() const;
@@ -126,6 +150,8 @@ class Shop : public ui::Page {
   void GrantRoles(const std::vector<data::RoleGrant>& roles);
   void GrantItems(const std::array<int, data::kItemCount>& items);
   void GrantEnergy(int life);
+  // The car, racer and item shops show what a pack gave.
+  void RefreshShopsAfterPack();
 
   bool m_found = false;
 };

@@ -1,4 +1,4 @@
-// The shop's currency operations, its opening on a tab and the payment requests.
+// The shop's currency operations and its opening on a tab.
 #include "core/saturating.hpp"
 #include "economy/shop.hpp"
 #include "game.hpp"
@@ -86,16 +86,8 @@ void Shop::OpenShop(int tab) {
   ShowPanel();
   if (ui::Radiobutton* button = m_tabs[static_cast<std::size_t>(tab - 1)])
     button->SetCheck(true, true);
-  if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo({1});
-  if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo({2});
-}
-
-void Shop::IAPBuy(int product_id) {
-  game.bridge.IAPBuy(product_id);
-}
-
-void Shop::ShopGiftInfo(const std::vector<int>& gift_indexes) {
-  game.log.Print("shop: offer of " + std::to_string(gift_indexes.size()) + " packs");
+  if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo(std::vector<int>{1});
+  if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo(std::vector<int>{2});
 }
 
 }  // namespace economy

@@ -63,8 +63,7 @@ void Shop::ShowGiftCells() {
   for (std::size_t i = 0; i < m_gift_cells.size(); ++i) {
     const data::GiftPack* pack = row.Gift(static_cast<int>(i + 1));
     if (pack == nullptr) continue;
-    const bool sold_out = i < bought.size() && bought[i] == 1 && !pack->rebuy;
-    m_gift_cells[i]->Show(!sold_out);
+    m_gift_cells[i]->Show(!SoldOut(static_cast<int>(i + 1)));
     // The crystal mark shows on packs priced in crystals only.
     if (platform::Control* buy = m_gift_cells[i]->Find(kBuyButton))
       if (platform::Control* mark = buy->Child(1)) mark->Show(pack->currency_crystal);

@@ -41,6 +41,9 @@ Shop::Shop(Game& g) : Page(g) {
   On("btn_shop_gift_1", &Shop::Event_Gift_Info);
   On("btn_show_info1", &Shop::Event_Gift_Info1);
   On("btn_restored_shop", &Shop::Event_Restored);
+  On("btn_vip_l", &Shop::Event_Vip_l);
+  On("btn_vip_r", &Shop::Event_Vip_R);
+  On("btn_buy_vip", &Shop::Event_Buy_Vip);
   using ui::ArgType;
   using ui::OperationArgs;
   operations.Add("SpendGold", {ArgType::Int},
@@ -57,6 +60,10 @@ Shop::Shop(Game& g) : Page(g) {
   operations.Add("SetBackPage", {ArgType::Text},
                  [this](const OperationArgs& a) { SetBackPage(a.Text(0)); });
   operations.Add("InitAttribute", {}, [this](const OperationArgs&) { InitAttribute(); });
+  operations.Add("IAPBuy", {ArgType::Int}, [this](const OperationArgs& a) { IAPBuy(a.Int(0)); });
+  operations.Add("RequestGiftCode", {}, [this](const OperationArgs&) { RequestGiftCode(); });
+  operations.Add("SetVipPage", {ArgType::Int},
+                 [this](const OperationArgs& a) { SetVipPage(a.Int(0)); });
 }
 
 platform::Result Shop::EventActive(const platform::Caller& caller) {
@@ -195,13 +202,7 @@ int Shop::Event_Life(const platform::ControlEvent& e) {
 
 int Shop::Event_Gift_Info(const platform::ControlEvent& e) {
   game.musiclist.BtnSound();
-  try {
-    ui().OpenDialog("shop_gift_info");
-  } catch (const platform::UiError& error) {
-    game.log.Print(std::string("shop: ") + error.what());
-    return 1;
-  }
-  game.pages.shop.shop_gift_info.SetPage(e.p0);
+  OfferPack(e.p0);
   return 1;
 }
 

@@ -4,9 +4,12 @@
 // layouts in one place.
 
 #include "economy/daily_gift.hpp"
+#include "economy/free_gift.hpp"
+#include "economy/gift_page.hpp"
 #include "economy/reward.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
+#include "economy/vip_up.hpp"
 
 class Game;
 namespace platform {
@@ -23,6 +26,9 @@ class ShopPages {
 
   Shop shop;
   ShopGiftInfo shop_gift_info;
+  VipUp vip_up;
+  GiftPage gift_page;
+  FreeGift free_gift;
   DailyGift daily_gift;
   Reward reward;
 };

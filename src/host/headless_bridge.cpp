@@ -173,10 +173,11 @@ void HeadlessBridge::DeliverAnswers() {
     it = pending_signins_.erase(it);
   }
   if (exports_ != nullptr) online.Deliver(*exports_, game_time);
-  if (answers_.empty()) return;
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
   answers_.clear();
+  for (auto& answer : payment_.TakeDue(game_time))
+    due.push_back(std::move(answer));
   for (auto& answer : due)
     if (exports_ != nullptr) answer(*exports_);
 }
@@ -202,6 +203,9 @@ bool HeadlessBridge::SystemRequest(int code) {
       if (answer.online) pending_signins_.emplace_back(game_time + answer.after, *answer.online);
       break;
     }
+    case 3:
+      payment_.ExchangeCode(game_time);
+      break;
     default:
       break;
   }
@@ -248,6 +252,7 @@ void HeadlessBridge::SetSoundVolume(double volume) {
 
 void HeadlessBridge::IAPBuy(int product_id) {
   record_.Add("IAPBuy " + std::to_string(product_id));
+  payment_.Buy(product_id, game_time);
 }
 
 void HeadlessBridge::EventNotice(std::string_view name) {

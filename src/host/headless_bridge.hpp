@@ -13,6 +13,7 @@
 
 #include "core/random.hpp"
 #include "host/online_service.hpp"
+#include "host/payment_service.hpp"
 #include "host/record.hpp"
 #include "host/save_file.hpp"
 #include "platform/bridge.hpp"
@@ -99,6 +100,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   }
 
   Record& record() { return record_; }
+  PaymentService& payment() { return payment_; }
   RecordingCamera& camera() { return camera_; }
   SaveFile& save_file() { return save_file_; }
   // Problems met while loading or saving (damaged files, failed writes), each naming the file.
@@ -179,6 +181,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   platform::GameExports* exports_ = nullptr;
   RecordingShowcase showcase_{record_};
   RecordingCamera camera_{record_};
+  PaymentService payment_{record_};
   std::deque<double> scripted_uniform_;
   std::deque<std::function<void(platform::GameExports&)>> answers_;
   struct SignInAnswer {

@@ -48,6 +48,11 @@ class GameExports {
                          int finger) = 0;
   // An event the shell reports (gold, crystal, Video, OnModifyName, OnPhoneNum) with a number.
   virtual void OnConsole(std::string_view command, double number) = 0;
+  // The payment service: a completed payment of a product, one restored product, an
+  // accepted gift code ("gold" or "crystal" with an amount, "gift" with a code number).
+  virtual void OnPurchased(int product_id) = 0;
+  virtual void OnRestored(int product_id) = 0;
+  virtual void OnGiftCode(std::string_view key, double value) = 0;
   // The shell's answer to the sign-in request: whether the device is online.
   virtual void IsNetwork(bool online) = 0;
 

@@ -60,6 +60,14 @@ class StandInGame final : public platform::GameExports {
   void SetSoundEnable(bool) override {}
   void SetZvCtrl(std::optional<std::string_view>, int, int, int, int) override {}
   void OnConsole(std::string_view, double) override {}
+  void OnPurchased(int product_id) override {
+    calls.push_back("purchased " + std::to_string(product_id));
+  }
+  void OnRestored(int product_id) override {
+    calls.push_back("restored " + std::to_string(product_id));
+  }
+  void OnGiftCode(std::string_view key, double) override {
+    calls.push_back("giftcode " + std::string(key));
   void IsNetwork(bool online) override {
     calls.push_back(std::string("isnetwork ") + (online ? "true" : "false"));
   }

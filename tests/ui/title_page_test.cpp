@@ -356,13 +356,13 @@ TEST_F(TitlePage, EveryOpeningReloadsAndCopiesTheChosenCarAndRacer) {
 TEST_F(TitlePage, EachOpeningOffersAPackFromTheTitlesGiftList) {
   struct Case {
     std::optional<std::string> gifts;  // nothing: the shell configured no lists
-    const char* offer;                 // the offer logged, or nothing
+    int offer;                         // the pack the detail dialog opens on, or 0
   };
   const Case cases[] = {
-      {std::nullopt, nullptr},
-      {"", "shop: offer of 4 packs"},  // the default lists: list 1 offers 1, 4, 6, 10
-      {"0_1_2", nullptr},              // mode 0: no offer
-      {"2_3_5", "shop: offer of 2 packs"},
+      {std::nullopt, 0},
+      {"", 1},       // the default lists: list 1 offers 1, 4, 6, 10
+      {"0_1_2", 0},  // mode 0: no offer
+      {"2_3_5", 3},
   };
   for (const Case& c : cases) {
     testing_support::GameFixture f;
@@ -370,9 +370,9 @@ TEST_F(TitlePage, EachOpeningOffersAPackFromTheTitlesGiftList) {
       f.game().SetZvCtrl(
           c.gifts->empty() ? std::nullopt : std::optional<std::string_view>(*c.gifts), 5, 0, 0, 0);
     f.host().ui().OpenWindow("mainbox");
-    EXPECT_EQ(f.game().log.Contains("shop: offer of"), c.offer != nullptr) << c.gifts.value_or("-");
-    if (c.offer != nullptr) {
-      EXPECT_TRUE(f.game().log.Contains(c.offer)) << c.offer;
+    EXPECT_EQ(f.host().ui().IsOpen("shop_gift_info"), c.offer != 0) << c.gifts.value_or("-");
+    if (c.offer != 0) {
+      EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, c.offer);
     }
   }
 }

@@ -92,7 +92,7 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
 
   m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(1);
   if (m_gifts != nullptr && m_gifts->Mode() != 0)
-    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts).indexes);
+    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts));
   return 1;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// gift_page: the activity page with four featured gift packs, one of them selected,
+// and the big button that buys it.
+
+#include <array>
+#include <vector>
+
+#include "ui/page.hpp"
+
+namespace economy {
+
+class GiftPage : public ui::Page {
+ public:
+  static constexpr int kFeatured = 4;
+
+  explicit GiftPage(Game& g);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+
+  int Event_ShowGift(const platform::ControlEvent& e);
+  int Event_GetGift(const platform::ControlEvent& e);
+  int Event_Close(const platform::ControlEvent& e);
+
+  // The selected position 1..4, kept between openings; 0 before the first.
+  int m_select = 0;
+  std::vector<int> m_gifts;  // the featured gift indexes
+
+ private:
+  void Fill();
+  void ShowSelection();
+
+  bool m_found = false;
+  std::array<platform::Control*, kFeatured> m_buttons{};
+};
+
+}  // namespace economy

@@ -1,0 +1,115 @@
+// The payment service's answers: completed payments, restores and VIP level-ups.
+#include <algorithm>
+
+#include "economy/shop.hpp"
+#include "game.hpp"
+#include "platform/system_request.hpp"
+#include "state/analytics.hpp"
+
+namespace economy {
+
+namespace {
+
+constexpr int kFirstGiftProduct = 8;
+// Restores give back gift packs 1..7 only; later packs hold nothing that lasts.
+constexpr int kLastRestoredProduct = 14;
+
+bool IsProduct(int id) {
+  return id >= PaymentLedger::kRestore && id <= PaymentLedger::kLastProduct;
+}
+
+}  // namespace
+
+void Shop::IAPBuy(int product_id) {
+  if (!IsProduct(product_id)) {
+    game.log.Print("shop: no product " + std::to_string(product_id) + " to buy");
+    return;
+  }
+  game.payments.Open(product_id);
+  // The request is stored before the shell may complete it, even after the app closed.
+  if (product_id != kRestoreProduct) game.bridge.Save();
+  game.bridge.IAPBuy(product_id);
+}
+
+void Shop::OnPurchased(int id) {
+  if (!IsProduct(id)) {
+    game.log.Print("shop: purchase of unknown product " + std::to_string(id) + " ignored");
+    return;
+  }
+  if (id == kRestoreProduct || !game.payments.TakePurchase(id)) return;
+  const data::ShopRow& row = game.ShopRow();
+  const char* event = nullptr;
+  if (id < kGoldProduct) {
+    const auto pack = static_cast<std::size_t>(id - 1);
+    if (pack < row.crystal_num.size() && pack < row.crystal_price_type.size() &&
+        row.crystal_price_type[pack] == data::PriceType::kMoney) {
+      ChangeCrystal(row.crystal_num[pack]);
+      event = analytics::kIapBuy;
+    }
+  } else if (id == kGoldProduct) {
+    // Whichever gold pack was pressed, the shell sells the third.
+    ChangeGold(row.gold_num[2]);
+    event = analytics::kIapBuy;
+  } else if (id == kEnergyProduct) {
+    GrantEnergy(row.life_num[2]);
+    event = analytics::kIapBuy;
+  } else {
+    GetGift(id - kEnergyProduct);
+    RefreshShopsAfterPack();
+    event = analytics::kGiftBuy;
+  }
+  if (event != nullptr) {
+    const race::RaceManager& manager = game.race_manager;
+    game.bridge.EventNoticeEx(
+        event, analytics::AtLevel(id, manager.m_main_level, manager.m_secondary_level));
+  }
+  if (const int gained = game.playerdata.VipExp(id); gained > 0) {
+    GetVipGift(gained);
+    ui().OpenDialog("vip_up");
+  }
+  game.bridge.SystemRequest(platform::system_request_type::SE_HIDE_BANNER);
+  game.bridge.Save();
+}
+
+void Shop::OnRestored(int id) {
+  if (!IsProduct(id)) {
+    game.log.Print("shop: restore of unknown product " + std::to_string(id) + " ignored");
+    return;
+  }
+  if (!game.payments.TakeRestore(id)) return;
+  if (id < kFirstGiftProduct || id > kLastRestoredProduct) return;
+  const int gift_index = id - kEnergyProduct;
+  std::vector<int>& bought = game.playerdata.m_gift_data;
+  const auto flag = static_cast<std::size_t>(gift_index - 1);
+  const bool first_time = flag < bought.size() && bought[flag] == 0;
+  m_restored = true;
+  GetGift(gift_index);
+  m_restored = false;
+  RefreshShopsAfterPack();
+  // A new device regains its points; restoring again on the same save adds none.
+  if (first_time) game.playerdata.VipExp(id);
+  game.SaveAtNextFrame();
+}
+
+void Shop::RefreshShopsAfterPack() {
+  // The car, racer and item shops refresh here once they exist.
+  game.log.Print("shop: the shops refresh after a pack");
+}
+
+void Shop::GetVipGift(int levels) {
+  const int vip = game.playerdata.m_vip;
+  ui::Topbar& topbar = game.pages.shell.topbar;
+  const data::VipRow& row = game.VipRow();
+  topbar.m_maxtired = row.Level(vip).max_life;
+  game.TiredData.m_tired = std::max(game.TiredData.m_tired, topbar.m_maxtired);
+  for (int level = vip; level > std::max(0, vip - levels); --level) {
+    const data::RewardRecord record = row.LevelUpRecord(level);
+    GetGift(0, &record);
+  }
+  const data::VipLevelRow& now = row.Level(vip);
+  game.playerdata.m_netrace_count += now.net_online;
+  game.playerdata.m_festrace_count += now.net_festival;
+  topbar.Tired();
+}
+
+}  // namespace economy

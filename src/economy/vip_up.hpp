@@ -1,0 +1,23 @@
+#pragma once
+// vip_up: the dialog of a VIP level-up, showing the items of the level reached.
+
+#include <vector>
+
+#include "ui/page.hpp"
+
+namespace economy {
+
+class VipUp : public ui::Page {
+ public:
+  explicit VipUp(Game& g);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+  int Event_Close(const platform::ControlEvent& e);
+
+ private:
+  std::vector<platform::Control*> m_cells;
+  bool m_found = false;
+};
+
+}  // namespace economy
