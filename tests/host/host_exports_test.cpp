@@ -68,6 +68,7 @@ class StandInGame final : public platform::GameExports {
   }
   void OnGiftCode(std::string_view key, double) override {
     calls.push_back("giftcode " + std::string(key));
+  }
   void IsNetwork(bool online) override {
     calls.push_back(std::string("isnetwork ") + (online ? "true" : "false"));
   }
