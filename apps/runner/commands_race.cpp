@@ -32,7 +32,8 @@ int Whole(const std::string& text, const std::string& what) {
 }
 
 constexpr const char* kRaceUsage =
-    "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | race levels MAIN SECONDARY | "
+    "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N] [title] | race levels MAIN SECONDARY "
+    "| "
     "race finish | race all";
 
 std::vector<std::string> LevelKeys(Game& g) {
@@ -68,7 +69,8 @@ void LeaveRace(Game& g) {
   g.race_manager.EmptyCarLists();
   g.race_manager.SetPlayer({});
   g.race_manager.m_begin = false;
-  for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading"})
+  for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading", "pause",
+                           "revive", "battle_eliminated", "studyhint", "ctrl_option", "study_end"})
     if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));
   // A race straight from start-up skips the logo chain and the title, as the hub would.
   for (const char* page : {"zvbox", "lqlogo", "mainbox"})
@@ -80,18 +82,28 @@ void StartRace(Session& s, const Args& a) {
   std::size_t next = 1;
   const data::LevelKey key = LevelOf(s, a, next);
   std::optional<int> car, role;
-  for (; next < a.size(); next += 2) {
-    if (next + 1 >= a.size() || (a[next] != "car" && a[next] != "role")) Malformed(kRaceUsage);
+  // "title": through the level's story title card, as the level information page starts it.
+  const bool title = a.back() == "title";
+  const std::size_t end = a.size() - (title ? 1 : 0);
+  for (; next < end; next += 2) {
+    if (next + 1 >= end || (a[next] != "car" && a[next] != "role")) Malformed(kRaceUsage);
     (a[next] == "car" ? car : role) = Whole(a[next + 1], a[next] == "car" ? "car" : "role");
   }
   // The race skips the title page, so it loads the save first as the title page would.
   s.EnsureLoaded();
   LeaveRace(s.game());
+  // A player who reaches the hub has raced the first tutorial race to its end.
+  if (key.main != 0) s.game().playerdata.FirstRaceTutorial() = 1;
   rm.SetMainLevel(key.main);
   rm.SetSecondaryLevel(key.secondary);
   rm.SetPlayerChoice(car.value_or(rm.PlayerCarId()), role.value_or(rm.PlayerRoleId()));
   if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
-  race::StartRaceScene(s.game());
+  if (!title) {
+    race::StartRaceScene(s.game());
+    return;
+  }
+  s.game().ui.OpenWindow("story");
+  s.game().pages.career.story.SetShowPage(1);
 }
 
 // race levels MAIN SECONDARY: the race manager's levels, as the world map and the level
@@ -118,26 +130,29 @@ bool PlayerFinished(Game& g) {
   return c != nullptr && c->m_bRaceEnd;
 }
 
-// The revive page has no behaviour yet: a run to the end takes the revive for the player as
-// a watched rewarded video would (back to full HP, one transform item more), and says so.
+// A run to the end takes the revive for the player as a watched rewarded video would (back
+// to full HP, one transform item more), and says so.
 void TakeRevive(Session& s) {
   Game& g = s.game();
-  if (!g.ui.IsOpen("revive") || !g.pages.race.battle.m_pause) return;
-  race::Car* car = g.race_manager.CarOf(g.pages.race.revive.m_player);
-  if (car == nullptr) return;
-  g.pages.race.battle.ResumeRace(race::Battle::Through::HudOnly);
-  car->Revive();
-  g.Prop.Count(6) += 1;
-  g.pages.race.battle.SetItemBtnIcon();
-  g.pages.race.battle.SetItemNum();
-  g.ui.Close(g.ui.GetPage("revive"));
-  if (platform::CarComponent* c = g.entity_system.Car(g.pages.race.revive.m_player))
-    c->Pause(false);
-  s.out() << "revive " << g.entity_system.Name(g.pages.race.revive.m_player) << "\n";
+  race::Revive& revive = g.pages.race.revive;
+  if (!g.ui.IsOpen("revive") || !revive.m_isopen ||
+      g.race_manager.CarOf(revive.m_player) == nullptr)
+    return;
+  revive.Event_Revive(platform::FromCode{});
+  s.out() << "revive " << g.entity_system.Name(revive.m_player) << "\n";
+}
+
+// A first-play dialogue is tapped through with the back key, as a player in a hurry would.
+void SkipDialogue(Session& s) {
+  if (!s.game().pages.career.story.m_touch) return;
+  while (s.game().pages.career.story.m_touch)
+    s.host().ui().KeyUp(27);
+  s.out() << "story skipped\n";
 }
 
 void RunUntil(Session& s, bool all) {
   for (double t = 0; t < kLongestRace; t += kFrame) {
+    SkipDialogue(s);
     TakeRevive(s);
     if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
     s.Frame(kFrame);
@@ -309,9 +324,10 @@ std::string Field(Session& s, const std::string& car_name, const std::string& fi
 
 void RegisterRaceCommands(CommandTable& t) {
   t["race"] = {
-      "race LEVEL_KEY | MAIN SECONDARY [car N] [role N] | levels MAIN SECONDARY | "
+      "race LEVEL_KEY | MAIN SECONDARY [car N] [role N] [title] | levels MAIN SECONDARY | "
       "finish | all",
-      "starts a race as the hub does (loading the save first), sets the levels alone, "
+      "starts a race as the hub does (loading the save first; title: through the level's "
+      "story title card), sets the levels alone, "
       "or runs frames of 1/60 s until the player's race (finish) or every car's (all) "
       "has ended",
       [](Session& s, const Args& a) {

@@ -2,10 +2,12 @@
 // promotion answers, and what the shell was asked.
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
 
@@ -38,7 +40,7 @@ void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
         "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
-        "signin|isnetwork|pay|restore|code|purchased|restored|giftcode ...");
+        "signin|isnetwork|loading|call|pay|restore|code|purchased|restored|giftcode ...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -94,13 +96,32 @@ void Shell(Session& s, const Args& a) {
     if (a.size() != 3 || (a[2] != "true" && a[2] != "false"))
       Malformed("usage: shell isnetwork true|false");
     s.host().bridge().AnswerIsNetwork(a[2] == "true");
+  } else if (what == "loading") {
+    // The scene's loading progress the shell reports: a number, or auto (0 to 100 in four polls).
+    if (a.size() != 3) Malformed("usage: shell loading N|nan|auto");
+    auto& step = s.host().bridge().loading_step;
+    step.reset();
+    // "nan": a shell that reports no number at all.
+    if (a[2] == "nan")
+      step = std::numeric_limits<double>::quiet_NaN();
+    else if (a[2] != "auto")
+      step = ParseNumber(a[2], "the loading progress");
+  } else if (what == "call") {
+    if (a.size() != 3) Malformed("usage: shell call revive.EnableVedio|revive.VedioEnd");
+    race::Revive& revive = game.pages.race.revive;
+    if (a[2] == "revive.EnableVedio")
+      revive.EnableVedio();
+    else if (a[2] == "revive.VedioEnd")
+      revive.VedioEnd();
+    else
+      Unknown("entry point", a[2], {"revive.EnableVedio", "revive.VedioEnd"});
   } else if (std::find(PaymentShellCalls().begin(), PaymentShellCalls().end(), what) !=
              PaymentShellCalls().end()) {
     PaymentShell(s, a);
   } else {
     std::vector<std::string> calls = {
-        "channel-number", "console",         "luck",   "moregames", "phone",
-        "promotion",      "promotion-ready", "signin", "isnetwork", "zvctrl"};
+        "call",      "channel-number", "console",   "isnetwork",       "loading", "luck",
+        "moregames", "phone",          "promotion", "promotion-ready", "signin",  "zvctrl"};
     calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
     std::sort(calls.begin(), calls.end());
     Unknown("shell call", what, calls);
@@ -120,10 +141,11 @@ void RegisterShellCommands(CommandTable& t) {
                 }};
   t["shell"] = {
       "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
-      "isnetwork|pay|restore|code|purchased|restored|giftcode ...",
+      "isnetwork|loading|call|pay|restore|code|purchased|restored|giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
       "answers, whether a promotion or the lucky draw is on offer, its more-games offers, "
-      "its answers to the sign-in request, or the payment service's answers",
+      "its answers to the sign-in request, the scene's loading progress or the payment "
+      "service's answers, or calls an entry point",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

@@ -2,12 +2,132 @@
 
 #include "game.hpp"
 #include "race/level.hpp"
+#include "race/race_start.hpp"
+#include "ui/control_constants.hpp"
 
 namespace career {
 
-void Story::SetShowPage(int) {
+Story::Story(Game& g) : Page(g) {
+  operations.Add("SetShowPage", {ui::ArgType::Int},
+                 [this](const ui::OperationArgs& a) { SetShowPage(a.Int(0)); });
+}
+
+platform::Result Story::EventActive(const platform::Caller&) {
+  const race::RaceManager& rm = game.race_manager;
+  const data::LevelRow* row = rm.CurrentRow();
+  m_talk = row != nullptr && row->story_talk;
+  m_lines = game.tables.exl_story_data.Find(rm.m_main_level, rm.m_secondary_level);
+  if (m_object != nullptr) m_object->Show(false);
+  if (!m_talk && (row == nullptr || row->story_title.empty())) {
+    m_isopen = false;
+    CloseSelf();
+    return 0;
+  }
+  m_index = 0;
+  m_count = m_talk && m_lines != nullptr ? static_cast<int>(m_lines->size()) : 0;
+  m_touch = false;
+  if (platform::Control* title = Find("title_page")) title->Show(true);
+  if (platform::Control* dialog = Find("dialog")) dialog->Show(false);
+  m_isopen = true;
+  return 1;
+}
+
+platform::Result Story::EventDeactive(const platform::Caller&) {
+  m_isopen = false;
+  return 1;
+}
+
+void Story::Leave() {
+  // An activation that refused has closed the page already.
+  if (!m_isopen) return;
+  m_isopen = false;
   CloseSelf();
+}
+
+void Story::StartEventGraph() {
   if (m_level_mgr != nullptr) m_level_mgr->StartEventGraph();
+}
+
+void Story::SetShowPage(int page) {
+  if (page == 1) return TitleCard();
+  if (page == 2) return Dialogue();
+}
+
+void Story::TitleCard() {
+  const data::LevelRow* row = game.race_manager.CurrentRow();
+  platform::Control* title = Find("story_title");
+  if (!m_isopen || row == nullptr || row->story_title.empty() || title == nullptr) {
+    Leave();
+    race::GameStart(game);
+    return;
+  }
+  title->SetSymbol(row->story_title);
+  title->PlayAnimation("story_ru", false);
+  title->SetAnimationEndCallback([this](platform::Control& c, int) {
+    c.ClearAnimationEndCallback();
+    Leave();
+    race::GameStart(game);
+  });
+  m_object->Show(true);
+  game.musiclist.PlaySoundKey("voice_story_" + std::to_string(row->story_title_voice));
+}
+
+bool Story::DialogueDue() const {
+  if (!m_isopen || !m_talk) return false;
+  const race::RaceManager& rm = game.race_manager;
+  // Levels without a progress record (daily challenge, online) have no dialogue.
+  const state::LevelRecord* record = game.GameLevel.Find(rm.m_main_level, rm.m_secondary_level);
+  return record != nullptr && record->star == 0 && record->first != 1;
+}
+
+void Story::Dialogue() {
+  if (!DialogueDue()) {
+    Leave();
+    StartEventGraph();
+    return;
+  }
+  m_touch = true;
+  m_object->Show(true);
+  Tap();
+}
+
+platform::Result Story::EventTouchBegin(int, double, double) {
+  return Tap();
+}
+
+platform::Result Story::EventKeyUp(int key) {
+  if (key != ui::kBackKey) return 0;
+  Tap();
+  return 1;
+}
+
+int Story::Tap() {
+  if (!m_touch) return 0;
+  platform::Control* title = Find("title_page");
+  platform::Control* dialog = Find("dialog");
+  if (title != nullptr && title->IsVisible()) {
+    title->Show(false);
+    if (dialog != nullptr) dialog->Show(true);
+  }
+  if (dialog == nullptr || !dialog->IsVisible()) return 0;
+  if (m_index >= m_count) {
+    m_touch = false;
+    Leave();
+    StartEventGraph();
+    return 1;
+  }
+  const data::StoryLine& line = (*m_lines)[static_cast<std::size_t>(m_index)];
+  if (platform::Control* icon = Find("role_icon")) {
+    icon->SetSymbol(line.role_id);
+    icon->PlayAnimation("duihua_role", false);
+  }
+  if (platform::Control* text = Find("dialogue"); text != nullptr && text->Child(0) != nullptr) {
+    text->Child(0)->SetSymbol(line.talk_id);
+    text->Child(0)->PlayAnimation("duihuazi", false);
+  }
+  if (m_index > 0) game.musiclist.BtnSound();
+  ++m_index;
+  return 0;
 }
 
 }  // namespace career

@@ -322,9 +322,14 @@ double HeadlessBridge::QueryPromotion(std::string_view section, std::string_view
 void HeadlessBridge::StartLoading(std::string_view scene_path) {
   record_.Add("StartLoading " + std::string(scene_path));
   scene_request_ = std::string(scene_path);
+  auto_step_ = 0;
+  loading_complete_ = false;
 }
-int HeadlessBridge::GetLoadingStep() {
-  return loading_step;
+double HeadlessBridge::GetLoadingStep() {
+  if (!loading_step) auto_step_ = std::min(100.0, auto_step_ + 50);
+  const double step = loading_step.value_or(auto_step_);
+  if (step >= 100) loading_complete_ = true;
+  return step;
 }
 void HeadlessBridge::EndLoading() {
   record_.Add("EndLoading");

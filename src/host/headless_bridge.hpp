@@ -111,7 +111,10 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   double game_time = 0;  // advanced by the host's pump
 
   // The race scene the logic asked for and whether it ended the level, for the host's pump.
-  std::optional<std::string> TakeSceneRequest() { return std::exchange(scene_request_, {}); }
+  // The scene is up once the logic has been told its loading is complete.
+  std::optional<std::string> TakeSceneRequest() {
+    return loading_complete_ ? std::exchange(scene_request_, {}) : std::nullopt;
+  }
   bool TakeEndLevel() { return std::exchange(end_level_, false); }
   // Whether the logic paused (true) or resumed (false) the race since the last take.
   std::optional<bool> TakeRacePause() { return std::exchange(race_pause_, {}); }
@@ -152,7 +155,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   bool IsHavePromotion() override;
   double QueryPromotion(std::string_view section, std::string_view key) override;
   void StartLoading(std::string_view scene_path) override;
-  int GetLoadingStep() override;
+  double GetLoadingStep() override;
   void EndLoading() override;
   void SetGoldModel(int coin_look) override;
   void AddCar(platform::EntityHandle car) override;
@@ -170,7 +173,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::map<std::pair<std::string, std::string>, double> promotions;
   bool show_qq = false, show_luck = false, have_promotion = false;
   int more_game_count = 0;
-  int loading_step = 100;
+  // The loading progress answered; none rises to 100 over two polls of a loading (50, 100).
+  std::optional<double> loading_step;
 
  private:
   void SaveData() override { Save(); }
@@ -202,6 +206,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   bool end_level_ = false;
   int next_sound_ = 1;
   int failed_saves_ = 0;
+  double auto_step_ = 0;
+  bool loading_complete_ = false;
 };
 
 }  // namespace host

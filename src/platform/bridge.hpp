@@ -164,8 +164,8 @@ class Bridge {
   // Race loading and the cars of a race.
   // Starts loading a race's scene file.
   virtual void StartLoading(std::string_view scene_path) = 0;
-  // How far the scene has loaded, 0..100, polled every frame.
-  virtual int GetLoadingStep() = 0;
+  // How far the scene has loaded, 0..100 as the shell reports it, polled every frame.
+  virtual double GetLoadingStep() = 0;
   // Ends the loading once the scene is up.
   virtual void EndLoading() = 0;
   // Sets the look of the race's coin pick-ups.

@@ -226,9 +226,10 @@ void Level::Event_RaceBegin() {
 }
 
 void Level::Event_Story() {
+  career::Story& story = game_.pages.career.story;
+  story.m_level_mgr = this;
   game_.ui.OpenWindow("story");
-  game_.pages.career.story.m_level_mgr = this;
-  game_.pages.career.story.SetShowPage(2);
+  story.SetShowPage(2);
 }
 
 }  // namespace race

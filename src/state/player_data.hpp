@@ -38,6 +38,8 @@ class PlayerData {
   std::pair<int, int> GetCarsAndRolesPercent() const;
   // The developer switch's unlock: every car and racer owned, tutorials done, no money.
   void Deblocking();
+  // The first tutorial race's flag, 1 once it was raced to its end (the list's first entry).
+  int& FirstRaceTutorial() { return m_tutorial_level.at(0); }
 
   // The gift-code keys, in table order.
   static const std::vector<std::string>& GiftCodeKeys();

@@ -29,5 +29,7 @@ inline constexpr int TREEITEM_SELECTED = 2;
 inline constexpr int EVENT_TOUCHBEGIN = 3;
 inline constexpr int EVENT_TOUCHMOVE = 4;
 inline constexpr int EVENT_TOUCHEND = 5;
+// The back key's code: every page closes or steps back on it.
+inline constexpr int kBackKey = 27;
 
 }  // namespace ui

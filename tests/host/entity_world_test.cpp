@@ -273,6 +273,8 @@ TEST(EntityWorld, PhysicsParametersByNameAndDriftMarksInCurves) {
 TEST(EntityWorld, TheHostLoadsTheSceneTheShellIsAskedForAndEndsIt) {
   SceneFixture f(0);
   f.game().bridge.StartLoading("scene/levels/t4/t4.lv");
+  f.bridge().loading_step = 100;
+  EXPECT_EQ(f.game().bridge.GetLoadingStep(), 100);
   EXPECT_EQ(f.world().scene(), nullptr);  // between frames, not inside the request
   f.Frames(1);
   ASSERT_NE(f.world().scene(), nullptr);

@@ -140,9 +140,11 @@ TEST_F(Hud, ThePauseButtonAndTheBackKeyPauseOnce) {
   EXPECT_FALSE(hud().m_ctrl_left->IsPress());  // the held button let go
   EXPECT_TRUE(f.bridge().record().Contains("Pause"));
   EXPECT_EQ(hud().Event_Pause(platform::FromCode{}), 0);
-  // A second back key is the pause page's, not the HUD's.
+  // A second back key is the pause page's, not the HUD's: it goes on with the race.
   f.host().ui().KeyUp(27);
-  EXPECT_EQ(f.host().ui().OpenPages().back()->name, "pause");
+  EXPECT_FALSE(f.game().ui.IsOpen("pause"));
+  EXPECT_EQ(f.host().ui().OpenPages().back()->name, "battle");
+  EXPECT_FALSE(hud().m_pause);
 }
 
 // The last item of a slot: the empty slot moves to the end and the empty slots take other

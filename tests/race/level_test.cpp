@@ -27,7 +27,8 @@ TEST(Level, StartLayoutTwoPlaysItsGraphAndIntroCameras) {
                 "camera ActiveProfile GameCamera 0"}));
   EXPECT_TRUE(f.world().Visible(f.Handle("finish_line_2")));
   EXPECT_FALSE(f.world().Visible(f.Handle("finish_line_1")));
-  EXPECT_EQ(f.game().pages.race.countdown.m_anim, 1);
+  EXPECT_EQ(static_cast<host::UiNode*>(f.game().ui.GetPage("countdown").Find("count"))->symbol,
+            "daoshu_1");
   EXPECT_TRUE(f.game().ui.IsOpen("battle"));
   EXPECT_FALSE(f.game().ui.IsOpen("countdown"));
   EXPECT_FALSE(f.game().ui.IsOpen("loading"));
@@ -39,7 +40,7 @@ TEST(Level, StartLayoutTwoPlaysItsGraphAndIntroCameras) {
 TEST(Level, SevenAiSlotsFireAfterThePlayer) {
   RaceFixture f;
   ASSERT_TRUE(f.Start(3, 10));
-  f.Frames(2);
+  f.Frames(3);
   std::vector<std::string> created;
   for (const std::string& line : f.game().log.Lines())
     if (line.rfind("Create", 0) == 0) created.push_back(line);
@@ -89,13 +90,13 @@ TEST(Level, OnlyAnEliminationRaceDrivesTheEliminationClock) {
     ASSERT_EQ(f.rm().m_mode, mode);
     f.Frames(60);
     if (mode == 3)
-      EXPECT_NEAR(f.game().pages.race.battle.m_eliminatetime, 1.0, 0.05);
+      EXPECT_NEAR(f.game().pages.race.battle.elimination.m_eliminatetime, 1.0, 0.05);
     else
-      EXPECT_EQ(f.game().pages.race.battle.m_eliminatetime, 0);
+      EXPECT_EQ(f.game().pages.race.battle.elimination.m_eliminatetime, 0);
     f.rm().m_begin = false;
-    const double before = f.game().pages.race.battle.m_eliminatetime;
+    const double before = f.game().pages.race.battle.elimination.m_eliminatetime;
     f.Frames(30);
-    EXPECT_EQ(f.game().pages.race.battle.m_eliminatetime, before);
+    EXPECT_EQ(f.game().pages.race.battle.elimination.m_eliminatetime, before);
   }
 }
 
@@ -121,7 +122,7 @@ TEST(Level, InitRegistersEveryCameraProfileAndUnfreezesTheCamera) {
   RaceFixture f;
   f.game().bridge.GetCamera().FreezeCamera(true);
   ASSERT_TRUE(f.Start(1, 1));
-  f.Frames(1);
+  f.Frames(2);  // the scene is up once the loading page has read its loading complete
   const platform::CameraProfileTable& table = race::CameraProfiles();
   EXPECT_EQ(table.mass, 10);
   EXPECT_EQ(table.radius, 1);

@@ -35,6 +35,9 @@ TEST(RaceCities, EveryCityRacesToTheEndWithItemsPickUpsBoostsAndDamage) {
     };
     bool boosted = false, all = false;
     for (int frame = 0; frame < 60 * 600 && !all; ++frame) {
+      // A destroyed player takes the revive, as after a watched video.
+      if (f.game().ui.IsOpen("revive"))
+        f.game().pages.race.revive.Event_Revive(platform::FromCode{});
       f.Frames(1);
       all = true;
       for (platform::EntityHandle car : f.rm().m_constcarlist) {

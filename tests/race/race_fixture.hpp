@@ -22,28 +22,37 @@ class RaceFixture : public GameFixture {
   host::EntityWorld& world() { return host().world(); }
 
   // Sets the levels and starts the scene; the cars exist once Init has run.
+  // Only the first tutorial race starts before the tutorial is done, as from the hub.
   bool Start(int main, int secondary) {
+    if (main != 0) game().playerdata.FirstRaceTutorial() = 1;
     rm().SetMainLevel(main);
     rm().SetSecondaryLevel(secondary);
     return race::StartRaceScene(game());
   }
+  // Frames of the race; a first-play dialogue that holds it is tapped through with the
+  // back key, unless the test holds it itself.
   void Frames(int n, double dt = kDt) {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+      while (skip_dialogue && game().pages.career.story.m_touch)
+        host().ui().KeyUp(27);
       host().Frame(dt);
+    }
   }
   // Runs until the race HUD is up (the event graph's last step).
   bool UntilBegun(int max_frames = 60 * 20) {
     for (int i = 0; i < max_frames && !rm().m_begin; ++i)
-      host().Frame(kDt);
+      Frames(1);
     return rm().m_begin;
   }
   bool UntilPlayerEnds(int max_frames = 60 * 600) {
     for (int i = 0; i < max_frames; ++i) {
       if (race::Car* c = rm().PlayerCar(); c != nullptr && c->m_bRaceEnd) return true;
-      host().Frame(kDt);
+      Frames(1);
     }
     return false;
   }
+  bool skip_dialogue = true;
+
   platform::EntityHandle Handle(std::string_view name) { return world().Find(name); }
   // A control of the race HUD by its path below the page ("font_show.font_show_text").
   host::UiNode& Hud(std::string_view path) {

@@ -158,16 +158,17 @@ TEST(OnConsole, GoldCrystalAndVideoRewards) {
 TEST(OnConsole, ARevivingVideoActsOnlyWhileTheRevivePageIsOpen) {
   GameFixture f;
   auto& g = f.game();
-  int revived = 0;
-  g.pages.race.revive.on_video = [&] { ++revived; };
+  const int transforms = g.Prop.Count(6);
   g.VideoType = "revive";
   g.OnConsole("Video", 0);
-  EXPECT_EQ(revived, 0);
+  EXPECT_EQ(g.Prop.Count(6), transforms);
   EXPECT_EQ(g.VideoType, "revive");
   g.ui.OpenDialog("revive");
+  g.pages.race.revive.Event_Vedio(platform::FromCode{1});
   g.OnConsole("Video", 0);
   g.OnConsole("Video", 0);
-  EXPECT_EQ(revived, 1);
+  EXPECT_EQ(g.Prop.Count(6), transforms + 1);
+  EXPECT_FALSE(g.ui.IsOpen("revive"));
   EXPECT_EQ(g.playerdata.m_gold, 150);
 }
 

@@ -19,7 +19,6 @@ constexpr int kKeyBigHit = 49;
 constexpr int kKeyFire = 85;
 constexpr int kKeyAutoDriver = 86;
 constexpr double kHit = 100, kBigHit = 1000;
-constexpr int kTutorialSteeringStage = 2;
 
 void ShowNamed(Battle& hud, std::string_view name, bool shown) {
   if (platform::Control* c = hud.Find(name)) c->Show(shown);
@@ -28,7 +27,13 @@ void ShowNamed(Battle& hud, std::string_view name, bool shown) {
 }  // namespace
 
 Battle::Battle(Game& g)
-    : Page(g), items(g, *this), transform(g, *this), timers(g, *this), standing(g, *this) {
+    : Page(g),
+      elimination(g, *this),
+      tutorial(g, *this),
+      items(g, *this),
+      transform(g, *this),
+      timers(g, *this),
+      standing(g, *this) {
   On("btn_battle_pause", &Battle::Event_Pause);
   On("btn_battle_item_1", &Battle::Event_UseItem);
   On("btn_battle_item_2", &Battle::Event_UseItem);
@@ -119,7 +124,7 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   // 7. No item draw.
   items.ResetDraw();
   // 8.
-  tutorial.ResetElimination();
+  if (m_object != nullptr) elimination.Activate(*m_object);
   SetCarNum();
   ShowNamed(*this, "battle_top_bar", m_mode != data::kModeElimination);
   // 9.
@@ -127,15 +132,15 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   SetItemNum();
   ResumeRace(Through::HudOnly);
   // 10.
+  if (m_object != nullptr) tutorial.Activate(*m_object);
   transform.Setup();
-  tutorial.Setup();
   // 11.
   standing.HideBanner();
   transform.HideNotices();
   // 12.
   timers.ShowRaceTime();
   SetGravity();
-  tutorial.ClearStages();
+  tutorial.EndActivation();
   // 13.
   transform.ResetGauge();
   ShowNamed(*this, "autosafe", false);
@@ -165,7 +170,7 @@ void Battle::Update(double dt) {
   standing.SpeedDisplay();
   timers.ShowRaceTime();
   transform.CoolDown(dt);
-  tutorial.Timer(dt);
+  tutorial.StageTimer(dt);
   transform.TransformTimer(dt);
   transform.Gauge(dt);
   standing.Sight();
@@ -173,6 +178,15 @@ void Battle::Update(double dt) {
   standing.Rank();
   for (std::size_t i = 0; i < game.carlist.size(); ++i)
     standing.MarkerAndBar(i);
+}
+
+void Battle::SetCarNum() {
+  standing.SetCarNum();
+  RaceManager& rm = game.race_manager;
+  if (m_pause || rm.m_mode != data::kModeElimination || game.carlist.size() != 1 ||
+      game.carlist.front() != m_player)
+    return;
+  EndRace("rank");
 }
 
 void Battle::Steer() {
@@ -186,7 +200,7 @@ void Battle::Steer() {
        {std::pair{left, platform::Steering::Left}, std::pair{right, platform::Steering::Right}}) {
     if (!pressed) continue;
     c->SetSteering(input);
-    if (tutorial.Active() && tutorial.Stage() == kTutorialSteeringStage) tutorial.EndPause();
+    tutorial.SteeringPressed();
   }
 }
 

@@ -18,7 +18,8 @@
 #include "race/pages/battle_state.hpp"
 #include "race/pages/battle_timers.hpp"
 #include "race/pages/battle_transform.hpp"
-#include "race/pages/battle_tutorial.hpp"
+#include "race/pages/elimination.hpp"
+#include "race/pages/tutorial.hpp"
 #include "ui/page.hpp"
 
 namespace data {
@@ -66,12 +67,18 @@ class Battle : public ui::Page, public BattleRace {
   bool SetRoleComic(std::string_view symbol) { return transform.SetRoleComic(symbol); }
   void SetNosTime(std::string_view text, bool show) { transform.SetNosTime(text, show); }
   void ShowRoundTime(double time, int lap) { timers.ShowRoundTime(time, lap); }
-  void SetCarNum() { standing.SetCarNum(); }
+  // The car count; in an elimination race that leaves the player alone the race ends.
+  void SetCarNum();
   bool SetFontShow(int id) { return standing.SetFontShow(id); }
   void SightAnim() { standing.SightAnim(); }
   // Nothing shown depends on it.
   void RaceProgressBegin(double /*fraction*/) {}
-  void EliminateTime(double dt) { m_eliminatetime += dt; }
+  void EliminateTime(double dt) { elimination.EliminateTime(dt); }
+  void Eliminate() { elimination.Eliminate(); }
+  void SetTutorialStage(int n) { tutorial.SetTutorialStage(n); }
+  void Tutorial() { tutorial.RunStage(); }
+  void TutorialTalk(int n) { tutorial.TutorialTalk(n); }
+  void TutorialEnd(std::initializer_list<int> hands) { tutorial.TutorialEnd(hands); }
 
   // Control events.
   int Event_Pause(const platform::ControlEvent& e);
@@ -101,7 +108,8 @@ class Battle : public ui::Page, public BattleRace {
   ui::Steerbutton* m_ctrl_right = nullptr;
   platform::Control* m_panel = nullptr;
 
-  BattleTutorial tutorial;
+  race::Elimination elimination;
+  race::Tutorial tutorial;
   BattleItems items;
   BattleTransform transform;
   BattleTimers timers;

@@ -109,12 +109,8 @@ int BattleItems::ShowItem() {
 int BattleItems::UseItem(int slot) {
   Car* car = hud_.PlayerCar();
   if (car == nullptr || slot < 1 || slot > state::ItemInventory::kSlots) return 0;
-  BattleTutorial& tutorial = hud_.tutorial;
-  if (tutorial.Active()) {
-    if (tutorial.Stage() != 3) return 0;
-    if (slot == 1) tutorial.EndPause();
-    if (slot != 1 && tutorial.HandShown(3)) return 0;
-  }
+  Tutorial& tutorial = hud_.tutorial;
+  if (!tutorial.SlotAllowed(slot)) return 0;
   state::ItemInventory& prop = game_.Prop;
   const int item = prop.m_equips[static_cast<std::size_t>(slot - 1)];
   if (item < 1 || item > state::ItemInventory::kItems || prop.Count(item) <= 0) {
@@ -146,7 +142,7 @@ int BattleItems::UseExtraItem() {
 }
 
 int BattleItems::OpenItemShop() {
-  if (hud_.tutorial.Active()) return 1;
+  if (hud_.tutorial.Running()) return 1;
   hud_.PauseRace();
   hud_.OpenTopBarOn("item_shop");
   return 1;

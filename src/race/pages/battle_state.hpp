@@ -18,7 +18,6 @@ struct BattleRace {
   bool m_use_energy = false;
   std::array<double, 3> m_roundtimesnum{};
   double m_lvtime = 0;
-  double m_eliminatetime = 0;
   double m_raceprogresslength = 0;
   double m_maxprogress = 0;
   // Driver name ids by position in the car list: "0000" for the player's car.

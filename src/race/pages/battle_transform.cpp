@@ -16,7 +16,6 @@ constexpr double kBoostSeconds = 2.2;  // of a full gauge
 constexpr double kBoostRatio = 1.2;
 constexpr int kBoostMessage = 1006;
 constexpr double kBoostMessageValue = 150;
-constexpr double kTutorialCoolDown = 25;
 // The gauge's children: ready mark, fill animation, full mark.
 constexpr int kGaugeReadyMark = 0, kGaugeFillBar = 2, kGaugeFullMark = 4;
 }  // namespace
@@ -37,7 +36,7 @@ void BattleTransform::Setup() {
   if (const Car* car = hud_.PlayerCar())
     if (const data::RoleRow* role = game_.tables.exl_role_data.FindById(car->m_roleid))
       m_shapeshiftcd = role->trans_cd_time.At(car->m_rolelevel) / kReadyRatio;
-  if (hud_.tutorial.Active()) m_shapeshiftcd = kTutorialCoolDown;
+  if (hud_.tutorial.Running()) m_shapeshiftcd = Tutorial::kTransformCooldown;
   if (m_cdcontrol != nullptr) {
     m_cdcontrol->PlayAnimation("battle_cd", false);
     m_cdcontrol->SetAnimationTime(0);
@@ -82,7 +81,7 @@ void BattleTransform::CoolDown(double dt) {
     elapsed = m_shapeshiftcd;
     if (m_shapeshift_gold != nullptr) m_shapeshift_gold->Show(false);
     if (m_cdcontrol != nullptr) m_cdcontrol->Show(false);
-    hud_.tutorial.TransformReady();
+    hud_.tutorial.CooldownComplete();
     return;
   }
   if (m_cdcontrol == nullptr) return;
@@ -99,17 +98,14 @@ void BattleTransform::CrystalMarker() {
 }
 
 int BattleTransform::ShapeShift() {
-  BattleTutorial& tutorial = hud_.tutorial;
-  if (tutorial.Active()) {
-    if (tutorial.Stage() != 5) return 0;
-    tutorial.EndPause();
-  }
+  Tutorial& tutorial = hud_.tutorial;
+  if (!tutorial.TransformPressed()) return 0;
   Car* car = hud_.PlayerCar();
   if (car == nullptr) return 0;
   if (car->m_shapeshifting) return 1;
   if (car->m_reset) return 0;
   const bool online = game_.race_manager.m_netrace;
-  if (hud_.m_shapeshiftcdtime < m_shapeshiftcd && !tutorial.Active()) {
+  if (hud_.m_shapeshiftcdtime < m_shapeshiftcd && !tutorial.Running()) {
     if (online) return 0;
     if (game_.pages.shop.shop.SpendGold(kSkipGold)) {
       hud_.m_shapeshiftcdtime = m_shapeshiftcd - kSkipLeft;
@@ -122,7 +118,7 @@ int BattleTransform::ShapeShift() {
   }
   int& items = game_.Prop.Count(state::ItemInventory::kTransform);
   if (items <= 0) {
-    if (tutorial.Active()) {
+    if (tutorial.Running()) {
       items = 0;
       return 0;
     }

@@ -1,6 +1,5 @@
 #pragma once
-// countdown: the 3, 2, 1 before the start; keeps the number last shown until its
-// own page comes.
+// countdown: the 3, 2, 1 over the intro flights; the level entity shows each number.
 
 #include "ui/page.hpp"
 
@@ -8,9 +7,10 @@ namespace race {
 
 class Countdown : public ui::Page {
  public:
-  explicit Countdown(Game& g) : Page(g) {}
-  void SetAnim(int n) { m_anim = n; }
-  int m_anim = 0;
+  explicit Countdown(Game& g);
+  platform::Result EventActive(const platform::Caller&) override { return 1; }
+  // n = 3, 2, 1.
+  void SetAnim(int n);
 };
 
 }  // namespace race

@@ -5,7 +5,17 @@
 namespace race {
 
 RacePages::RacePages(Game& game)
-    : countdown(game), loading(game), battle(game), control_panel(game), revive(game) {}
+    : countdown(game),
+      loading(game),
+      battle(game),
+      control_panel(game),
+      revive(game),
+      scene_name(game),
+      pause(game),
+      eliminate(game),
+      studyhint(game),
+      ctrl_option(game),
+      studyend(game) {}
 
 void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("countdown", countdown);
@@ -13,6 +23,12 @@ void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("battle", battle);
   registry.AddObject("control_panel", control_panel);
   registry.AddObject("revive", revive);
+  registry.AddObject("scene_name", scene_name);
+  registry.AddObject("pause", pause);
+  registry.AddObject("eliminate", eliminate);
+  registry.AddObject("studyhint", studyhint);
+  registry.AddObject("ctrl_option", ctrl_option);
+  registry.AddObject("studyend", studyend);
 }
 
 }  // namespace race

@@ -6,8 +6,14 @@
 #include "race/pages/battle.hpp"
 #include "race/pages/control_panel.hpp"
 #include "race/pages/countdown.hpp"
+#include "race/pages/ctrl_option.hpp"
+#include "race/pages/eliminated.hpp"
 #include "race/pages/loading.hpp"
+#include "race/pages/pause.hpp"
 #include "race/pages/revive.hpp"
+#include "race/pages/scene_name.hpp"
+#include "race/pages/study_end.hpp"
+#include "race/pages/studyhint.hpp"
 
 class Game;
 namespace platform {
@@ -27,6 +33,12 @@ class RacePages {
   Battle battle;
   ControlPanel control_panel;
   Revive revive;
+  SceneName scene_name;
+  Pause pause;
+  Eliminated eliminate;
+  Studyhint studyhint;
+  CtrlOption ctrl_option;
+  StudyEnd studyend;
 };
 
 }  // namespace race

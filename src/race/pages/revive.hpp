@@ -1,35 +1,45 @@
 #pragma once
-// revive: offered when the player's car is down to 0 HP. Until its own page
-// comes it only keeps the car it was opened for, whether it is shown, and takes the
-// shell's video answer.
-
-#include <functional>
+// revive: offered when the player's car is destroyed. It revives the car for 30
+// crystals or a watched rewarded video, one transform item more each time, shows
+// the give-up after 5 s, and gives up at once in an online race.
 
 #include "platform/entity_handle.hpp"
 #include "ui/page.hpp"
 
 namespace race {
 
+class Battle;
+
 class Revive : public ui::Page {
  public:
-  explicit Revive(Game& g) : Page(g) {}
+  static constexpr int kCrystals = 30;
 
-  platform::Result EventActive(const platform::Caller&) override {
-    m_isopen = true;
-    return 1;
-  }
-  platform::Result EventDeactive(const platform::Caller&) override {
-    m_isopen = false;
-    return 1;
-  }
-  // The shell's answer that the revive video was watched: a free revive while the page
-  // is open; ignored otherwise. Whether it revived.
+  explicit Revive(Game& g);
+
+  platform::Result EventActive(const platform::Caller& caller) override;
+  platform::Result EventDeactive(const platform::Caller& caller) override;
+  platform::Result EventKeyUp(int key) override;
+  void Update(double dt) override;
+
+  // Free from code with p0 0 (the video's answer); otherwise for crystals.
+  int Event_Revive(const platform::ControlEvent& e);
+  int Event_Close(const platform::ControlEvent& e);
+  int Event_Vedio(const platform::ControlEvent& e);
+
+  // The shell's entry points: a rewarded video is ready; the video was watched. A watched
+  // video revives only when this visit asked for it and has not been paid yet.
+  void EnableVedio();
   bool VedioEnd();
 
+  Battle* m_battle = nullptr;
   platform::EntityHandle m_player;
+  platform::Control* m_timebar = nullptr;
+  double m_time = 0;
+  double m_maxtime = 0.2;
+  platform::Control* m_btn_giveup = nullptr;
   bool m_isopen = false;
-  // The free revive, until the page's own comes.
-  std::function<void()> on_video;
+  // This visit asked for a video that has not paid yet.
+  bool m_vedio_asked = false;
 };
 
 }  // namespace race

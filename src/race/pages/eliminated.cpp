@@ -1,0 +1,34 @@
+#include "race/pages/eliminated.hpp"
+
+#include "game.hpp"
+#include "ui/control_constants.hpp"
+
+namespace race {
+
+Eliminated::Eliminated(Game& g) : Page(g) {
+  On("btn_next", &Eliminated::Event_Next);
+}
+
+platform::Result Eliminated::EventActive(const platform::Caller&) {
+  game.ui.OpenDialog("next");
+  game.pages.shell.nextpage.m_pagescript = this;
+  for (const char* anim : {"taotai_zi", "taotai_gif"})
+    if (platform::Control* c = Find(anim)) c->PlayAnimation(anim, false);
+  return 1;
+}
+
+platform::Result Eliminated::EventKeyUp(int key) {
+  if (key != ui::kBackKey) return 0;
+  Event_Next(platform::FromCode{});
+  return 1;
+}
+
+int Eliminated::Event_Next(const platform::ControlEvent&) {
+  CloseSelf();
+  if (game.ui.IsOpen("next")) game.ui.Close(game.ui.GetPage("next"));
+  game.ui.OpenWindow("rank");
+  game.musiclist.BtnSound();
+  return 1;
+}
+
+}  // namespace race

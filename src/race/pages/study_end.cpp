@@ -1,0 +1,39 @@
+#include "race/pages/study_end.hpp"
+
+#include "game.hpp"
+#include "ui/control_constants.hpp"
+
+namespace race {
+
+StudyEnd::StudyEnd(Game& g) : Page(g) {
+  On("btn_next", &StudyEnd::Event_Next);
+}
+
+platform::Result StudyEnd::EventActive(const platform::Caller&) {
+  platform::Control& next = game.ui.OpenDialog("next");
+  next.SetTint(platform::kTintNormal);
+  game.pages.shell.nextpage.m_pagescript = this;
+  return 1;
+}
+
+platform::Result StudyEnd::EventDeactive(const platform::Caller&) {
+  if (game.ui.IsOpen("next")) game.ui.Close(game.ui.GetPage("next"));
+  return 1;
+}
+
+platform::Result StudyEnd::EventKeyUp(int key) {
+  if (key != ui::kBackKey) return 0;
+  Event_Next(platform::FromCode{});
+  return 1;
+}
+
+int StudyEnd::Event_Next(const platform::ControlEvent&) {
+  CloseSelf();
+  // The pause page's leave, with its page hidden: its activation still runs.
+  game.ui.OpenDialog("pause").Show(false);
+  game.pages.race.pause.Event_Exit("main_page", 0, false);
+  game.musiclist.BtnSound();
+  return 1;
+}
+
+}  // namespace race
