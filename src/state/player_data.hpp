@@ -40,6 +40,10 @@ class PlayerData {
   void Deblocking();
   // The first tutorial race's flag, 1 once it was raced to its end (the list's first entry).
   int& FirstRaceTutorial() { return m_tutorial_level.at(0); }
+  // The car-shop, racer-shop and item-shop tutorials' flags (the list's second to fourth entries).
+  int& CarShopTutorial() { return m_tutorial_level.at(1); }
+  int& RacerShopTutorial() { return m_tutorial_level.at(2); }
+  int& ItemShopTutorial() { return m_tutorial_level.at(3); }
 
   // The gift-code keys, in table order.
   static const std::vector<std::string>& GiftCodeKeys();

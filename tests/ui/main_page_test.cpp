@@ -53,7 +53,7 @@ TEST_F(MainPage, ALevelWithoutARowStartsNothing) {
 }
 
 TEST_F(MainPage, DuringTheCarShopTutorialOnlyCareerChallengeOnlineAndTitlesAct) {
-  game().playerdata.m_tutorial_level[2] = 0;
+  game().playerdata.CarShopTutorial() = 0;
   OpenTopbar();
   ASSERT_TRUE(Shows("main_page.main_page_tutorial_hand_1"));
   for (const char* button :

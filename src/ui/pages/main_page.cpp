@@ -76,8 +76,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
   }
   for (platform::Control* hand : m_tutorial_hands)
     if (hand != nullptr) hand->Show(false);
-  const auto& tutorial = game.playerdata.m_tutorial_level;
-  if (tutorial.size() > 1 && tutorial[1] == 0) {
+  if (game.playerdata.FirstRaceTutorial() == 0) {
     Event_GameStart(platform::FromCode{});
     return 0;
   }
@@ -92,8 +91,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
 
 void MainPage::RunTutorials() {
   platform::Control* bar = GetPage("topbar");
-  const auto& tutorial = game.playerdata.m_tutorial_level;
-  if (tutorial.size() > 2 && tutorial[2] == 0) {
+  if (game.playerdata.CarShopTutorial() == 0) {
     OpenDialog("help_page");
     game.log.Print("help_page tip ", std::to_string(kTipCarShop));
     if (m_tutorial_hands[0] != nullptr) m_tutorial_hands[0]->Show(true);
@@ -247,8 +245,7 @@ void MainPage::Dim(platform::Control* control) {
 }
 
 int MainPage::Event_Map(const platform::ControlEvent&) {
-  const auto& tutorial = game.playerdata.m_tutorial_level;
-  if (tutorial.size() > 1 && tutorial[1] == 0) return Event_GameStart(platform::FromCode{});
+  if (game.playerdata.FirstRaceTutorial() == 0) return Event_GameStart(platform::FromCode{});
   game.musiclist.BtnSound();
   ShowInTopbar("car_shop");
   game.log.Print("car_shop m_net false, SetNext true");
