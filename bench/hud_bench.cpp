@@ -1,5 +1,6 @@
 // The race HUD's own frame in an 8-car race: steering, the race time, the transform
-// cool-down and timer, the boost gauge, the rank, 9 markers and 8 HP bars. The UI system
+// cool-down and timer, the boost gauge, the rank, 9 markers and 8 HP bars; and the same in
+// an elimination race, whose knock-out countdown runs every frame. The UI system
 // keeps every change but records none, so what is counted is the HUD's work alone; heap
 // allocations per frame are counted through a replaced global operator new.
 
@@ -14,15 +15,15 @@
 namespace {
 
 struct HudRace {
-  HudRace()
+  HudRace(int main_level, int secondary_level)
       : dir(std::filesystem::temp_directory_path() / "kart-bench-hud"),
         clock(1798273800.0, 3600),
         tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
         hosted(host::HostOptions{dir}, clock, tables) {
     Game& g = hosted.game();
     host::HeadlessHost& host = hosted.host();
-    g.race_manager.SetMainLevel(6);
-    g.race_manager.SetSecondaryLevel(5);  // seven AI cars
+    g.race_manager.SetMainLevel(main_level);
+    g.race_manager.SetSecondaryLevel(secondary_level);
     race::StartRaceScene(g);
     for (int i = 0; i < 60 * 30 && !g.race_manager.m_begin; ++i)
       host.Frame(1.0 / 60);
@@ -42,8 +43,8 @@ struct HudRace {
   runner::HostedGame hosted;
 };
 
-void BM_HudFrame(benchmark::State& state) {
-  HudRace race;
+void HudFrames(benchmark::State& state, int main_level, int secondary_level) {
+  HudRace race(main_level, secondary_level);
   race::Battle& hud = race.hosted.game().pages.race.battle;
   // The player's race time moves on, so that the time digits change every frame.
   race::Car* player = race.hosted.game().race_manager.PlayerCar();
@@ -60,8 +61,19 @@ void BM_HudFrame(benchmark::State& state) {
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
   state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
   state.counters["open"] = hud.m_isopen ? 1 : 0;
+  state.counters["mode"] = race.hosted.game().race_manager.m_mode.value_or(0);
+}
+// Seven AI cars.
+void BM_HudFrame(benchmark::State& state) {
+  HudFrames(state, 6, 5);
 }
 BENCHMARK(BM_HudFrame);
+
+// Eight cars, the knock-out countdown running.
+void BM_HudFrameElimination(benchmark::State& state) {
+  HudFrames(state, 104, 1);
+}
+BENCHMARK(BM_HudFrameElimination);
 
 }  // namespace
 
