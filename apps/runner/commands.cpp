@@ -57,6 +57,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterShopCommands(t);
     RegisterCarCommands(t);
     RegisterOnlineCommands(t);
+    RegisterCareerCommands(t);
     return t;
   }();
   return table;

@@ -28,6 +28,7 @@ void RegisterRaceCommands(CommandTable& table);    // race, give, fire, refuse, 
 void RegisterShopCommands(CommandTable& table);    // spend, earn, grant, shop, expect spend
 void RegisterCarCommands(CommandTable& table);     // car NAME drift|at|stop|go, itembox
 void RegisterOnlineCommands(CommandTable& table);  // online, gametime, show/expect online
+void RegisterCareerCommands(CommandTable& table);  // show/expect career
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").

@@ -28,9 +28,4 @@ void ShowCupPrizes(Game& game, int cup, bool preview) {
   if (!preview) game.bridge.Save();
 }
 
-void StartHubRace(Game& game) {
-  game.log.Print("career: race start of " + std::to_string(game.race_manager.m_main_level) + "_" +
-                 std::to_string(game.race_manager.m_secondary_level) + " asked of main_page");
-}
-
 }  // namespace career

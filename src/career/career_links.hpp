@@ -1,6 +1,6 @@
 #pragma once
-// The calls career pages make into pages that are still thin: the tip dialog, the
-// prize pop-up and the hub's race start. Each is the one place to point at the real page once it
+// The calls career pages make into pages that are still thin: the tip dialog and
+// the prize pop-up. Each is the one place to point at the real page once it
 // offers the operation.
 
 class Game;
@@ -14,7 +14,5 @@ void ShowTip(Game& game, int tip);
 void ShowMapPrizes(Game& game, int sequence, bool preview);
 // The same pop-up on a cup's prize (the cup table's sequence of that cup).
 void ShowCupPrizes(Game& game, int cup, bool preview);
-// The hub's race start (Event_GameStart of main_page) for the levels already set.
-void StartHubRace(Game& game);
 
 }  // namespace career

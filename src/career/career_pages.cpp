@@ -12,6 +12,7 @@ CareerPages::CareerPages(Game& game)
       cup_giftcar(game),
       league(game),
       map_lv_info(game),
+      daily_challenge(game),
       map_net(game),
       race_page_net(game),
       festival_net(game),
@@ -28,6 +29,7 @@ void CareerPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("cup_giftcar", cup_giftcar);
   registry.AddObject("league", league);
   registry.AddObject("map_lv_info", map_lv_info);
+  registry.AddObject("daily_challenge", daily_challenge);
   registry.AddObject("map_net", map_net);
   registry.AddObject("race_page_net", race_page_net);
   registry.AddObject("festival_net", festival_net);

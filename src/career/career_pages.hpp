@@ -4,6 +4,7 @@
 // bound to their layouts in one place.
 
 #include "career/cup_giftcar.hpp"
+#include "career/daily_challenge.hpp"
 #include "career/league.hpp"
 #include "career/map_lv_info.hpp"
 #include "career/map_page.hpp"
@@ -38,6 +39,7 @@ class CareerPages {
   CupGiftcar cup_giftcar;
   League league;
   MapLvInfo map_lv_info;
+  DailyChallenge daily_challenge;
   MapNet map_net;
   RacePageNet race_page_net;
   FestivalNet festival_net;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/career_links.hpp"
+#include "career/start_strip.hpp"
 #include "game.hpp"
 #include "ui/controls/button.hpp"
 
@@ -31,13 +32,21 @@ League::League(Game& g) : Page(g) {
   operations.Add("GetCupGift", {}, [this](const ui::OperationArgs&) { GetCupGift(); });
 }
 
+int League::SavedRound(int cup) const {
+  const auto& saved = game.playerdata.m_cuplevel;
+  const auto entry = static_cast<std::size_t>(cup - data::kFirstCupMain);
+  return cup >= data::kFirstCupMain && entry < saved.size() ? saved[entry] : 1;
+}
+
 int& League::Round(int cup) {
   auto it = m_level.find(cup);
   if (it != m_level.end()) return it->second;
-  const auto& saved = game.playerdata.m_cuplevel;
-  const auto entry = static_cast<std::size_t>(cup - data::kFirstCupMain);
-  const int round = cup >= data::kFirstCupMain && entry < saved.size() ? saved[entry] : 1;
-  return m_level[cup] = round;
+  return m_level[cup] = SavedRound(cup);
+}
+
+int League::CupRound(int cup) const {
+  auto it = m_level.find(cup);
+  return it != m_level.end() ? it->second : SavedRound(cup);
 }
 
 void League::RoundWon(int cup) {
@@ -115,26 +124,13 @@ int League::Event_Anim(const platform::ControlEvent&) {
   if (round < 1 || round > kRounds) return 1;
   game.musiclist.BtnSound();
   if (!game.TiredData.Consume(kEnergyPerRound)) return 1;
-  platform::Control* core = Find("core_cup");
-  platform::Control* strip = core == nullptr ? nullptr : core->Child(0);
-  if (strip == nullptr) {
-    StartRound();
-    return 1;
-  }
-  m_starting = true;
-  core->Show(true);
-  strip->PlayAnimation("manhua", false);
-  strip->SetAnimationEndCallback([this, core](platform::Control& c, int) {
-    c.ClearAnimationEndCallback();
-    core->Show(false);
-    StartRound();
-  });
+  m_starting = PlayStartStrip(Find("core_cup"), [this] { StartRound(); });
   return 1;
 }
 
 void League::StartRound() {
   game.race_manager.SetSecondaryLevel(Round(game.race_manager.m_main_level));
-  StartHubRace(game);
+  game.pages.shell.main_page.Event_GameStart(platform::FromCode{});
 }
 
 }  // namespace career

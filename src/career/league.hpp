@@ -28,6 +28,8 @@ class League : public ui::Page {
   // The race manager's step when a round of a cup is won: the next round, or 4 after
   // round 3 until the page is shown again.
   void RoundWon(int cup);
+  // The round the cup page holds for a cup, or the saved one it would take on its first show.
+  int CupRound(int cup) const;
 
   // Current round by cup main level, kept for the process.
   std::map<int, int> m_level;
@@ -38,6 +40,7 @@ class League : public ui::Page {
 
  private:
   int& Round(int cup);
+  int SavedRound(int cup) const;
   void ShowProgress(int round);
   void StartRound();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/control_fill.hpp"
+#include "career/start_strip.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/target_symbol.hpp"
@@ -158,20 +159,7 @@ int MapLvInfo::Event_Anim(const platform::ControlEvent&) {
     return 1;
   }
   game.musiclist.BtnSound();
-  platform::Control* core = Find("core");
-  platform::Control* strip = core == nullptr ? nullptr : core->Child(0);
-  if (strip == nullptr) {
-    StartRace();
-    return 1;
-  }
-  m_starting = true;
-  core->Show(true);
-  strip->PlayAnimation("manhua", false);
-  strip->SetAnimationEndCallback([this, core](platform::Control& c, int) {
-    c.ClearAnimationEndCallback();
-    core->Show(false);
-    StartRace();
-  });
+  m_starting = PlayStartStrip(Find("core"), [this] { StartRace(); });
   return 1;
 }
 

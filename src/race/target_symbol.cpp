@@ -67,17 +67,19 @@ void SetTargetSymbol(Game& game, const TargetControls& names, const TargetContro
     if (const state::LevelRecord* record =
             game.GameLevel.Find(rm.m_main_level, rm.m_secondary_level))
       best = record->star;
+  // A row with fewer than three targets leaves the rest empty, not showing what an
+  // earlier level wrote there.
   int slot = 0;
   for (std::size_t i = 0; i < 3; ++i) {
-    ++slot;
+    if (slot <= data::kTargetSlotCount) ++slot;
     while (slot <= data::kTargetSlotCount && row->Target(slot) == 0)
       ++slot;
-    if (slot > data::kTargetSlotCount) return;
-    if (names[i] != nullptr) names[i]->SetSymbol(SlotName(*row, slot));
+    const bool used = slot <= data::kTargetSlotCount;
+    if (names[i] != nullptr) names[i]->SetSymbol(used ? SlotName(*row, slot) : "");
     if (numbers[i] != nullptr) {
-      std::string number =
-          slot == kNoDamageSlot ? std::string() : core::NumberText(row->Target(slot));
-      if (InSeconds(slot)) number += "s";
+      std::string number;
+      if (used && slot != kNoDamageSlot) number = core::NumberText(row->Target(slot));
+      if (used && InSeconds(slot)) number += "s";
       numbers[i]->SetText(number);
     }
     if (stars != nullptr && (*stars)[i] != nullptr)
