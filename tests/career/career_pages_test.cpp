@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "game.hpp"
 #include "runner/session.hpp"
 
 namespace {
@@ -176,6 +177,34 @@ TEST(LevelInfo, BuyingAddsOneEquipsAnythingButTheTransformAndSaves) {
       "expect control map_lv_info.item_num_mi_2 text 1\n"
       // Too few crystals: the shop on its crystal tab, nothing bought.
       "tap map_lv_info.btn_item_mi_1\nexpect save items6 = 1\nexpect page shop open\n");
+}
+
+// A row with fewer than three targets fills what it can and leaves the rest empty,
+// not showing what an earlier level wrote there.
+TEST(LevelInfo, UnusedTargetControlsAreCleared) {
+  runner::SessionOptions options;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  std::istringstream first(
+      "channel ios_zevo\nclock 2026-12-26 09:30:00 +01:00\nstart\nload\n"
+      "set save tutorial2 = 1\nrace levels 1 1\ncall topbar.ShowPage map_lv_info\n"
+      "expect control map_lv_info.lvinfo_target_num_2 text 5\n");
+  ASSERT_EQ(session.Play(first, "first.kart"), 0) << err.str();
+  // The loader refuses such a row, so the test shortens a loaded one to its first target.
+  auto* row = const_cast<data::LevelRow*>(session.game().tables.exl_level_data.Find(1, 1));
+  ASSERT_NE(row, nullptr);
+  int kept = 0;
+  for (double& target : row->target)
+    if (target != 0 && ++kept > 1) target = 0;
+  std::istringstream second(
+      "race levels 1 1\ncall topbar.ShowPage main_page\ncall topbar.ShowPage map_lv_info\n"
+      "expect control map_lv_info.lvinfo_target_num_1 text 6\n"
+      "expect control map_lv_info.target_2_lv_info symbol \"\"\n"
+      "expect control map_lv_info.lvinfo_target_num_2 text \"\"\n"
+      "expect control map_lv_info.target_3_lv_info symbol \"\"\n"
+      "expect control map_lv_info.lvinfo_target_num_3 text \"\"\n");
+  EXPECT_EQ(session.Play(second, "second.kart"), 0) << err.str();
 }
 
 TEST(LevelInfo, TargetsShowNamesNumbersAndStars) {
