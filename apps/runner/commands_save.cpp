@@ -1,10 +1,12 @@
 // The save: the shell's save and load, restarts, set-up of saved values, and checks.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <tuple>
 
 #include "core/format.hpp"
+#include "host/headless_bridge.hpp"
 #include "host/save_file.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
@@ -65,11 +67,27 @@ std::pair<std::string, platform::SaveValue> KeyValue(const platform::SaveTable& 
 
 // set save KEY = VALUE: the live state takes the value as a load would, without the day
 // change a load performs and with every other value as it stands.
+// The load a set-up needs when nothing has loaded the save file yet: its values, as the
+// title page would load them, but on the day it was saved, so that no day begins.
+void LoadWithoutNewDay(Session& s) {
+  host::HeadlessBridge& bridge = s.host().bridge();
+  if (bridge.save_file().Looked() || !bridge.save_file().Exists()) return;
+  Game& g = s.game();
+  std::optional<double> saved_day;
+  bridge.LoadAdjusted([&](platform::SaveTable& table) {
+    if (const platform::SaveValue* v = table.Find("beforetime"))
+      if (const auto* day = std::get_if<double>(v)) saved_day = *day;
+    table.SetNumber("beforetime", g.clock.LocalMidnight(g.clock.Now()));
+  });
+  // The day stays the file's, so the next load begins the day it would have begun.
+  g.playerdata.m_beforetime = saved_day.value_or(0);
+}
+
 void SetSave(Session& s, const Args& a) {
   const std::string usage = "set save KEY = VALUE";
   if (a.size() < 2 || a[1] != "save") Malformed("usage: " + usage);
-  s.EnsureLoaded();
   Game& g = s.game();
+  LoadWithoutNewDay(s);
   platform::SaveTable table = LiveTable(s);
   auto [key, value] = KeyValue(table, a, 2, usage);
   table.Set(key, std::move(value));

@@ -128,6 +128,10 @@ void HeadlessBridge::Save() {
 }
 
 void HeadlessBridge::Load() {
+  LoadAdjusted(nullptr);
+}
+
+void HeadlessBridge::LoadAdjusted(const std::function<void(platform::SaveTable&)>& adjust) {
   record_.Add("Load");
   if (exports_ == nullptr) return;
   SaveFile::ReadResult result = save_file_.Read(&CheckWithExports, exports_);
@@ -147,6 +151,7 @@ void HeadlessBridge::Load() {
     record_.Add("loaded the backup " + save_file_.BackupPath().string());
     problems_.push_back("loaded the backup " + save_file_.BackupPath().string() + " instead");
   }
+  if (adjust) adjust(*result.table);
   exports_->Load(*result.table);
 }
 

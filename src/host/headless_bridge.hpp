@@ -119,6 +119,10 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   // Whether the logic paused (true) or resumed (false) the race since the last take.
   std::optional<bool> TakeRacePause() { return std::exchange(race_pause_, {}); }
 
+  // The shell's load, with the table read from the file changed by `adjust` before the
+  // game is given it (a scenario's set-up that must not begin a day).
+  void LoadAdjusted(const std::function<void(platform::SaveTable&)>& adjust);
+
   // platform::Bridge
   void Save() override;
   void Load() override;

@@ -188,7 +188,7 @@ TEST(LevelInfo, UnusedTargetControlsAreCleared) {
   runner::Session session(options, out, err);
   std::istringstream first(
       "channel ios_zevo\nclock 2026-12-26 09:30:00 +01:00\nstart\nload\n"
-      "set save tutorial2 = 1\nrace levels 1 1\ncall topbar.ShowPage map_lv_info\n"
+      "set save tutorial1 = 1\nrace levels 1 1\ncall topbar.ShowPage map_lv_info\n"
       "expect control map_lv_info.lvinfo_target_num_2 text 5\n");
   ASSERT_EQ(session.Play(first, "first.kart"), 0) << err.str();
   // The loader refuses such a row, so the test shortens a loaded one to its first target.
