@@ -235,4 +235,82 @@ TEST(LevelInfo, NoEnergyStartsNothingAndCancelGoesBackToTheList) {
       "tap map_lv_info.btn_cancel_map_lv_info\nexpect page map_lv open\n");
 }
 
+// Challenge set-up: a player past the first race, on a day with stars and a bank.
+std::string Challenge(int day, int stars_today, int gold) {
+  const std::string d = std::to_string(day);
+  return "set save tutorial1 = 1\nset save challengeday = " + d + "\nset save challengestar" + d +
+         " = " + std::to_string(stars_today) +
+         "\nset save challengegold = " + std::to_string(gold) +
+         "\nset save gold = 100\ncall topbar.ShowPage daily_battle\n";
+}
+
+TEST(DailyChallenge, TodaysCellIsLitAndEachDayShowsItsStars) {
+  struct Case {
+    int day, stars;
+    const char* expectations;
+  };
+  const Case cases[] = {
+      {1, 0,
+       "expect control daily_battle.day_c_1.day_c_effect visible\n"
+       "expect control daily_battle.day_c_1.day_star_1_1 symbol win_star_n\n"},
+      // Earlier days keep theirs; a later day cannot have any yet.
+      {4, 2,
+       "expect control daily_battle.day_c_4.day_c_effect visible\n"
+       "expect control daily_battle.day_c_4.day_star_4_2 symbol win_star_a\n"
+       "expect control daily_battle.day_c_4.day_star_4_3 symbol win_star_n\n"
+       "expect control daily_battle.day_c_2.day_star_2_3 symbol win_star_a\n"
+       "expect control daily_battle.day_c_5.day_star_5_1 symbol win_star_n\n"},
+      {7, 3, "expect control daily_battle.day_c_7.day_star_7_3 symbol win_star_a\n"},
+  };
+  for (const Case& c : cases)
+    ExpectPasses("set save challengestar2 = 3\n" + Challenge(c.day, c.stars, 0) + c.expectations);
+  // The highlight moves with the day on the next visit.
+  ExpectPasses(Challenge(2, 0, 0) +
+               "set save challengeday = 3\ncall topbar.ShowPage main_page\n"
+               "call topbar.ShowPage daily_battle\n"
+               "expect control daily_battle.day_c_3.day_c_effect visible\n");
+}
+
+TEST(DailyChallenge, GoldIsPaidOnlyOnDaySevenFromABankAboveZero) {
+  struct Case {
+    int day, gold;
+    bool paid;
+  };
+  const Case cases[] = {{6, 300, false}, {7, 0, false}, {7, 300, true}, {1, 300, false}};
+  for (const Case& c : cases) {
+    const std::string bank = std::to_string(c.paid ? 0 : c.gold);
+    const std::string gold = std::to_string(c.paid ? 100 + c.gold : 100);
+    ExpectPasses(Challenge(c.day, 0, c.gold) + "tap daily_battle.btn_gold_dc\n" +
+                 (c.paid ? "expect record Save\n" : "expect online tip 4\n") +
+                 "expect save challengegold = " + bank + "\nexpect save gold = " + gold +
+                 "\nexpect control daily_battle.daily_gold text " + bank + "\n");
+  }
+}
+
+TEST(DailyChallenge, TodayStaysOpenUntilItHasStars) {
+  // A lost race leaves today open: its race, on today's secondary level.
+  ExpectPasses(Challenge(5, 0, 0) +
+               "set save star_1_1 = 2\ntap daily_battle.btn_start_dc\n"
+               "expect page map_lv_info open\nexpect career main 200\n"
+               "expect career secondary 5\n"
+               "expect control map_lv_info.win_star_lv_1 symbol win_star_n\n"
+               "tap map_lv_info.btn_cancel_map_lv_info\nexpect page daily_battle open\n"
+               // A second race earned 2 stars: today is closed.
+               "set save challengestar5 = 2\ncall topbar.ShowPage main_page\n"
+               "call topbar.ShowPage daily_battle\n"
+               "expect control daily_battle.day_c_5.day_star_5_2 symbol win_star_a\n"
+               "tap daily_battle.btn_start_dc\nexpect online tip 6\n"
+               "expect page map_lv_info closed\n");
+}
+
+TEST(DailyChallenge, TheChallengeIsNeverACupRoundAndBackGoesToTheHub) {
+  for (const char* back : {"tap daily_battle.btn_back\n", "key 27\n"})
+    ExpectPasses(
+        "set save tutorial1 = 1\nset save star_1_1 = 3\nset save star_1_2 = 3\n"
+        "set save star_1_3 = 3\ncall topbar.ShowPage map\ntap map.btn_map_1#1\n"
+        "tap map_lv.btn_map_cup#100\nexpect career league true\n"
+        "call topbar.ShowPage daily_battle\nexpect career league false\n" +
+        std::string(back) + "expect page main_page open\nexpect page daily_battle closed\n");
+}
+
 }  // namespace
