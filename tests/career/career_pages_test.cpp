@@ -13,15 +13,30 @@ struct Played {
   std::string out, err;
 };
 
-// A scenario played as the runner plays one: the game on its headless host.
-Played Play(const std::string& text) {
+runner::SessionOptions Quiet() {
   runner::SessionOptions options;
   options.quiet = true;
+  return options;
+}
+
+// The game on its headless host, played as the runner plays a scenario, in parts.
+struct Scenario {
+  runner::SessionOptions options = Quiet();
   std::ostringstream out, err;
-  runner::Session session(options, out, err);
-  std::istringstream in("channel ios_zevo\nclock 2026-12-26 09:30:00 +01:00\nstart\nload\n" + text);
-  const int status = session.Play(in, "career.kart");
-  return {status, out.str(), err.str()};
+  runner::Session session{options, out, err};
+
+  int Play(const std::string& text) {
+    std::istringstream in(text);
+    return session.Play(in, "career.kart");
+  }
+};
+
+constexpr const char* kStart = "channel ios_zevo\nclock 2026-12-26 09:30:00 +01:00\nstart\nload\n";
+
+Played Play(const std::string& text) {
+  Scenario s;
+  const int status = s.Play(kStart + text);
+  return {status, s.out.str(), s.err.str()};
 }
 
 void ExpectPasses(const std::string& text) {
@@ -182,29 +197,27 @@ TEST(LevelInfo, BuyingAddsOneEquipsAnythingButTheTransformAndSaves) {
 // A row with fewer than three targets fills what it can and leaves the rest empty,
 // not showing what an earlier level wrote there.
 TEST(LevelInfo, UnusedTargetControlsAreCleared) {
-  runner::SessionOptions options;
-  options.quiet = true;
-  std::ostringstream out, err;
-  runner::Session session(options, out, err);
-  std::istringstream first(
-      "channel ios_zevo\nclock 2026-12-26 09:30:00 +01:00\nstart\nload\n"
-      "set save tutorial1 = 1\nrace levels 1 1\ncall topbar.ShowPage map_lv_info\n"
-      "expect control map_lv_info.lvinfo_target_num_2 text 5\n");
-  ASSERT_EQ(session.Play(first, "first.kart"), 0) << err.str();
+  Scenario s;
+  ASSERT_EQ(s.Play(std::string(kStart) +
+                   "set save tutorial1 = 1\nrace levels 1 1\ncall topbar.ShowPage map_lv_info\n"
+                   "expect control map_lv_info.lvinfo_target_num_2 text 5\n"),
+            0)
+      << s.err.str();
   // The loader refuses such a row, so the test shortens a loaded one to its first target.
-  auto* row = const_cast<data::LevelRow*>(session.game().tables.exl_level_data.Find(1, 1));
+  auto* row = const_cast<data::LevelRow*>(s.session.game().tables.exl_level_data.Find(1, 1));
   ASSERT_NE(row, nullptr);
   int kept = 0;
   for (double& target : row->target)
     if (target != 0 && ++kept > 1) target = 0;
-  std::istringstream second(
-      "race levels 1 1\ncall topbar.ShowPage main_page\ncall topbar.ShowPage map_lv_info\n"
-      "expect control map_lv_info.lvinfo_target_num_1 text 6\n"
-      "expect control map_lv_info.target_2_lv_info symbol \"\"\n"
-      "expect control map_lv_info.lvinfo_target_num_2 text \"\"\n"
-      "expect control map_lv_info.target_3_lv_info symbol \"\"\n"
-      "expect control map_lv_info.lvinfo_target_num_3 text \"\"\n");
-  EXPECT_EQ(session.Play(second, "second.kart"), 0) << err.str();
+  EXPECT_EQ(
+      s.Play("race levels 1 1\ncall topbar.ShowPage main_page\ncall topbar.ShowPage map_lv_info\n"
+             "expect control map_lv_info.lvinfo_target_num_1 text 6\n"
+             "expect control map_lv_info.target_2_lv_info symbol \"\"\n"
+             "expect control map_lv_info.lvinfo_target_num_2 text \"\"\n"
+             "expect control map_lv_info.target_3_lv_info symbol \"\"\n"
+             "expect control map_lv_info.lvinfo_target_num_3 text \"\"\n"),
+      0)
+      << s.err.str();
 }
 
 TEST(LevelInfo, TargetsShowNamesNumbersAndStars) {
