@@ -13,6 +13,8 @@ namespace economy {
 namespace {
 
 // The asset number of each racer's name pictures, by role id.
+constexpr double kTimeSlack = 1e-9;
+
 constexpr std::array<int, RoleShop::kRoles> kNameAssets = {1, 4, 2, 3, 5};
 
 struct PropertyRow {
@@ -143,7 +145,8 @@ void RoleShop::Update(double dt) {
   }
   if (m_effecttime <= 0) return;
   m_effecttime -= dt;
-  if (m_effecttime > 0) return;
+  // Frames that add up to the delay show the model, whatever their sum's rounding.
+  if (m_effecttime > kTimeSlack) return;
   showcase.SetMode(m_model, m_model_hight, 1);
   showcase.HideModel(false);
   m_model = {};
