@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/price.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
@@ -96,9 +97,9 @@ void ItemShop::SetItemInfo() {
   if (platform::Control* c = Find("item_name")) c->SetSymbol(row->name);
   if (platform::Control* c = Find("item_info")) c->SetSymbol(row->info);
   if (platform::Control* c = Find("item_icon")) c->SetSymbol(row->pic_big);
-  const bool gold = row->price_gold != 0;
-  SetNumber(Find("item_price"), gold ? row->price_gold : row->price_crystal);
-  if (platform::Control* c = Find("item_price_icon")) c->SetSymbol(gold ? "img_gold" : "img_cry");
+  const data::UpgradeCost price{row->price_gold, row->price_crystal};
+  SetNumber(Find("item_price"), price.Amount());
+  if (platform::Control* c = Find("item_price_icon")) c->SetSymbol(PriceIcon(price));
   if (platform::Control* equip = Find("btn_equip_is")) {
     equip->Show(m_itemid != kTransform);
     if (auto* b = platform::BehaviourAs<ui::Button>(equip))
@@ -143,10 +144,7 @@ int ItemShop::Event_Buy(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   const data::ItemRow* row = Row();
   if (row == nullptr) return 0;
-  Shop& shop = game.pages.shop.shop;
-  const bool paid = row->price_gold != 0 ? shop.SpendGold(row->price_gold)
-                                         : shop.SpendCrystal(row->price_crystal);
-  if (!paid) return 0;
+  if (!Pay(game.pages.shop.shop, {row->price_gold, row->price_crystal})) return 0;
   ++game.Prop.Count(m_itemid);
   if (auto* b = Control<ui::Button>("btn_equip_is")) b->EnableButton(true);
   ShowHand();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/price.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/control_constants.hpp"
@@ -71,10 +72,9 @@ void PendantShop::SetPendant() {
   SetSymbolOf(Find("pendant_name_p"), row->name);
   SetSymbolOf(Find("pendant_info_p"), row->info);
   SetSymbolOf(Find("pendant_icon_p"), row->pic_big);
-  const bool gold = row->price_gold != 0;
-  if (platform::Control* price = Find("pendant_price"))
-    price->SetText(std::to_string(gold ? row->price_gold : row->price_crystal));
-  SetSymbolOf(Find("pendant_price_icon"), gold ? "img_gold" : "img_cry");
+  const data::UpgradeCost price{row->price_gold, row->price_crystal};
+  if (platform::Control* c = Find("pendant_price")) c->SetText(std::to_string(price.Amount()));
+  SetSymbolOf(Find("pendant_price_icon"), PriceIcon(price));
   const bool owned = Owned(m_id) != 0;
   EnableButton("btn_pendant_buy", !owned);
   EnableButton("btn_pendant_equip", owned && game.Prop.m_extra_equips != m_id);
@@ -107,10 +107,7 @@ int PendantShop::Event_Buy(const platform::ControlEvent&) {
   const data::PowerRow* row = Row(m_id);
   // The buy button stands for a pendant not yet owned.
   if (row == nullptr || Owned(m_id) != 0) return 0;
-  Shop& shop = game.pages.shop.shop;
-  const bool paid = row->price_gold != 0 ? shop.SpendGold(row->price_gold)
-                                         : shop.SpendCrystal(row->price_crystal);
-  if (!paid) return 0;
+  if (!Pay(game.pages.shop.shop, {row->price_gold, row->price_crystal})) return 0;
   Owned(m_id) = 1;
   EnableButton("btn_pendant_buy", false);
   EnableButton("btn_pendant_equip", true);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "economy/price.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
@@ -125,8 +126,7 @@ int RoleShop::Event_Buy(const platform::ControlEvent&) {
   // The buy button stands for a step below the top level that has a price.
   const auto price = row->StepPrice(level);
   if (!price) return 0;
-  Shop& shop = game.pages.shop.shop;
-  if (!(price->InGold() ? shop.SpendGold(price->gold) : shop.SpendCrystal(price->crystal))) {
+  if (!Pay(game.pages.shop.shop, *price)) {
     game.ROLE_SHOP_ID = m_roleid;
     return 0;
   }

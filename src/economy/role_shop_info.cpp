@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "economy/price.hpp"
 #include "economy/role_shop.hpp"
 #include "game.hpp"
 
@@ -91,7 +92,7 @@ void RoleShop::SetRoleInfo(bool keep_model) {
   Show(Find("up_role"), false);
   if (for_sale) {
     const bool gold = price->InGold();
-    Symbol(icon, gold ? "img_gold" : "img_cry");
+    Symbol(icon, PriceIcon(*price));
     if (amount != nullptr) amount->SetText(std::to_string(price->Amount()));
     const int balance = gold ? game.playerdata.m_gold : game.playerdata.m_crystal;
     Show(Find("up_role"), price->Amount() <= balance);
