@@ -9,6 +9,7 @@
 
 #include "allocation_counter.hpp"
 #include "bench_host.hpp"
+#include "game.hpp"
 #include "ui/controls/dial.hpp"
 #include "ui/controls/listcontrol.hpp"
 
@@ -95,6 +96,23 @@ void BM_OnlinePagesFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_OnlinePagesFrame);
+
+// What the racer shop open over the top bar adds to a UI frame: its Update with the idle
+// animation timer counting. The switch every 5 s is the showcase's record line, so each
+// frame starts the timer afresh.
+void BM_RoleShopFrame(benchmark::State& state) {
+  World w;
+  Game& game = w.hosted.game();
+  game.pages.shell.topbar.Open();
+  game.pages.shell.topbar.ShowPage("role");
+  w.hosted.host().Frame(1.0 / 30);
+  economy::RoleShop& shop = game.pages.shop.role_shop;
+  bench::CountFrames(state, "allocations_per_frame", [&shop] {
+    shop.Update(1.0 / 30);
+    shop.m_changeanim = 0;
+  });
+}
+BENCHMARK(BM_RoleShopFrame);
 
 }  // namespace
 

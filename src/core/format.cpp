@@ -17,6 +17,10 @@ std::string NumberText(double value) {
   return std::string(NumberChars(value).View());
 }
 
+int WholePercent(double ratio) {
+  return static_cast<int>(std::lround(ratio * 100));
+}
+
 std::string TimeSecMsecStr(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return "0.0";
   // The small bias keeps values like 2.3 from truncating to 2.2 through binary rounding.

@@ -20,6 +20,9 @@ class NumberChars {
   std::size_t size_;
 };
 
+// A ratio as a whole percent, rounded to the nearest (0.07 is 7).
+int WholePercent(double ratio);
+
 // Seconds truncated to tenths, with exactly one decimal; 0.0 for zero, negative or invalid.
 std::string TimeSecMsecStr(double seconds);
 

@@ -11,7 +11,12 @@ ShopPages::ShopPages(Game& game)
       gift_page(game),
       free_gift(game),
       daily_gift(game),
-      reward(game) {}
+      reward(game),
+      paint_page(game),
+      paint_prompt(game),
+      pendant_shop(game),
+      item_shop(game),
+      role_shop(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
@@ -21,6 +26,11 @@ void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("free_gift", free_gift);
   registry.AddObject("daily_gift", daily_gift);
   registry.AddObject("reward", reward);
+  registry.AddObject("paint_page", paint_page);
+  registry.AddObject("paint_prompt", paint_prompt);
+  registry.AddObject("pendant_shop", pendant_shop);
+  registry.AddObject("item_shop", item_shop);
+  registry.AddObject("role_shop", role_shop);
 }
 
 }  // namespace economy

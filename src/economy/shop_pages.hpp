@@ -6,7 +6,12 @@
 #include "economy/daily_gift.hpp"
 #include "economy/free_gift.hpp"
 #include "economy/gift_page.hpp"
+#include "economy/item_shop.hpp"
+#include "economy/paint_page.hpp"
+#include "economy/paint_prompt.hpp"
+#include "economy/pendant_shop.hpp"
 #include "economy/reward.hpp"
+#include "economy/role_shop.hpp"
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 #include "economy/vip_up.hpp"
@@ -31,6 +36,11 @@ class ShopPages {
   FreeGift free_gift;
   DailyGift daily_gift;
   Reward reward;
+  PaintPage paint_page;
+  PaintPrompt paint_prompt;
+  PendantShop pendant_shop;
+  ItemShop item_shop;
+  RoleShop role_shop;
 };
 
 }  // namespace economy

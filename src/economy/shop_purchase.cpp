@@ -92,8 +92,15 @@ void Shop::OnRestored(int id) {
 }
 
 void Shop::RefreshShopsAfterPack() {
-  // The car, racer and item shops refresh here once they exist.
+  // The car shop refreshes here once it exists.
   game.log.Print("shop: the shops refresh after a pack");
+  ItemShop& items = game.pages.shop.item_shop;
+  if (items.m_isopen) {
+    items.SetBtnNum();
+    items.SetEquipIcon();
+    items.SetEquipNum();
+  }
+  if (game.pages.shop.role_shop.m_isopen) game.pages.shop.role_shop.SetRoleInfo();
 }
 
 void Shop::GetVipGift(int levels) {

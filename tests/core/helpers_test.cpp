@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "core/format.hpp"
 #include "core/lists.hpp"
@@ -120,6 +121,14 @@ TEST(Format, ShortestNumbers) {
   EXPECT_EQ(core::NumberText(7.5), "7.5");
   EXPECT_EQ(core::NumberText(0.2), "0.2");
   EXPECT_EQ(core::NumberText(-0.0), "0");
+}
+
+TEST(Format, WholePercentsRoundToTheNearest) {
+  // 0.07 * 100 and 0.29 * 100 fall just short of the whole number in binary.
+  const std::pair<double, int> cases[] = {{0.07, 7}, {0.29, 29}, {0.2, 20},  {1.8, 180},
+                                          {0, 0},    {0.005, 1}, {0.004, 0}, {2.25, 225}};
+  for (auto [ratio, percent] : cases)
+    EXPECT_EQ(core::WholePercent(ratio), percent) << ratio;
 }
 
 TEST(Lists, RemoveAndEmpty) {

@@ -330,6 +330,7 @@ int MainPage::Event_Challenge(const platform::ControlEvent&) {
     game.log.Print("help_page tip ", std::to_string(kTipChallenge));
   } else if (game.deblocking) {
     ShowInTopbar("role");
+    game.pages.shop.role_shop.SetNext(true);
   } else {
     ShowInTopbar("daily_battle");
   }
