@@ -15,7 +15,8 @@ RacePages::RacePages(Game& game)
       eliminate(game),
       studyhint(game),
       ctrl_option(game),
-      studyend(game) {}
+      studyend(game),
+      rank(game) {}
 
 void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("countdown", countdown);
@@ -29,6 +30,7 @@ void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("studyhint", studyhint);
   registry.AddObject("ctrl_option", ctrl_option);
   registry.AddObject("studyend", studyend);
+  registry.AddObject("rank", rank);
 }
 
 }  // namespace race

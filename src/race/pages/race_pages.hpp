@@ -10,6 +10,7 @@
 #include "race/pages/eliminated.hpp"
 #include "race/pages/loading.hpp"
 #include "race/pages/pause.hpp"
+#include "race/pages/rank.hpp"
 #include "race/pages/revive.hpp"
 #include "race/pages/scene_name.hpp"
 #include "race/pages/study_end.hpp"
@@ -39,6 +40,7 @@ class RacePages {
   Studyhint studyhint;
   CtrlOption ctrl_option;
   StudyEnd studyend;
+  Rank rank;
 };
 
 }  // namespace race
