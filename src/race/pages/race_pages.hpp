@@ -4,10 +4,12 @@
 // bound to their layouts in one place.
 
 #include "race/pages/battle.hpp"
+#include "race/pages/card_page.hpp"
 #include "race/pages/control_panel.hpp"
 #include "race/pages/countdown.hpp"
 #include "race/pages/ctrl_option.hpp"
 #include "race/pages/eliminated.hpp"
+#include "race/pages/end_menu.hpp"
 #include "race/pages/loading.hpp"
 #include "race/pages/pause.hpp"
 #include "race/pages/rank.hpp"
@@ -15,6 +17,7 @@
 #include "race/pages/scene_name.hpp"
 #include "race/pages/study_end.hpp"
 #include "race/pages/studyhint.hpp"
+#include "race/pages/winlose.hpp"
 
 class Game;
 namespace platform {
@@ -41,6 +44,9 @@ class RacePages {
   CtrlOption ctrl_option;
   StudyEnd studyend;
   Rank rank;
+  Winlose winlose;
+  CardPage card_page;
+  EndMenu end_menu;
 };
 
 }  // namespace race
