@@ -29,9 +29,11 @@ class ResultRace : public ::testing::Test {
   void RaceAndFinish(int main, int secondary, int coins = 0) {
     ASSERT_TRUE(f.Start(main, secondary));
     ASSERT_TRUE(f.UntilBegun());
+    // A lap of no time ends no race.
+    f.Frames(30);
     race::Car& player = *f.rm().PlayerCar();
     player.Achieve(coins);
-    for (int lap = 0; lap < f.rm().m_maxround && !player.m_bRaceEnd; ++lap)
+    for (int lap = 0; lap <= f.rm().m_maxround && !player.m_bRaceEnd; ++lap)
       for (int checkpoint : {2, 3, 1})
         player.Checkpoint(checkpoint);
     ASSERT_TRUE(f.game().ui.IsOpen("rank"));
@@ -50,6 +52,11 @@ class ResultRace : public ::testing::Test {
   }
   race::Winlose& result() { return f.game().pages.race.winlose; }
   race::CardPage& card() { return f.game().pages.race.card_page; }
+  // Stars of map 2's levels, as earlier races left them.
+  void SetOtherStars(int stars) {
+    for (int secondary = 1; secondary <= 5; ++secondary)
+      Record(2, secondary).star = std::clamp(stars - 3 * (secondary - 1), 0, 3);
+  }
   state::LevelRecord& Record(int main, int secondary) {
     return *f.game().GameLevel.Find(main, secondary);
   }
@@ -94,7 +101,7 @@ TEST_F(ResultRace, RecordsTheLevelAndItsFlags) {
     const char* what;
     int secondary;
     int stored;
-    int other_stars;  // stars of other levels before the race
+    int other_stars;  // stars of other levels before the race; -1: seven less this race's
     bool lose;
     bool newstar, newbie, titleteach;
   };
@@ -103,18 +110,17 @@ TEST_F(ResultRace, RecordsTheLevelAndItsFlags) {
       {"a lost first race of 1-2", 2, 0, 0, true, false, true, false},
       {"improvement of 1-3 from 1 star", 3, 1, 5, false, true, false, false},
       {"repeat win of 1-3", 3, 3, 5, false, false, false, false},
-      {"first clear reaching 7 stars", 3, 0, 4, false, true, false, true},
+      {"first clear reaching 7 stars", 3, 0, -1, false, true, false, true},
       {"first clear already past 7 stars", 3, 0, 7, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     f.Restart();
     Record(1, c.secondary).star = c.stored;
-    Record(2, 1).star = std::min(c.other_stars, 3);
-    Record(2, 2).star = std::max(c.other_stars - 3, 0);
     RaceAndFinish(1, c.secondary);
     if (c.lose) Lose();
     const int stars = f.rm().EndStar().stars;
+    SetOtherStars(c.other_stars < 0 ? 7 - stars : c.other_stars);
     ToResult();
     EXPECT_EQ(result().m_starlevel, stars);
     EXPECT_EQ(result().m_newstar, c.newstar);
@@ -122,7 +128,9 @@ TEST_F(ResultRace, RecordsTheLevelAndItsFlags) {
     EXPECT_EQ(result().m_titleteach, c.titleteach);
     EXPECT_EQ(Record(1, c.secondary).star, std::max(stars, c.stored));
     EXPECT_EQ(f.rm().m_winlose, !c.lose);
-    if (c.lose) EXPECT_EQ(f.game().playerdata.m_firstlose, 1);
+    if (c.lose) {
+      EXPECT_EQ(f.game().playerdata.m_firstlose, 1);
+    }
   }
 }
 
@@ -286,10 +294,10 @@ TEST_F(ResultRace, EndMenuRoutesAndLeavesOnce) {
     const char* page;
   };
   for (const Case& c : std::vector<Case>{{1, false, "map_lv"},
-                                        {100, false, "map_lv_top"},
-                                        {200, false, "daily_battle"},
-                                        {300, false, "map_net"},
-                                        {1, true, "main_page"}}) {
+                                         {100, false, "map_lv_top"},
+                                         {200, false, "daily_battle"},
+                                         {300, false, "map_net"},
+                                         {1, true, "main_page"}}) {
     SCOPED_TRACE(c.page);
     f.Restart();
     Record(1, 2).star = 3;
@@ -310,17 +318,20 @@ TEST_F(ResultRace, EndMenuRoutesAndLeavesOnce) {
     EXPECT_EQ(f.rm().m_goldmodelid, 0);
     EXPECT_TRUE(f.game().carlist.empty());
     // Pages still to come have no layout yet; those there are open in the top bar.
-    if (std::string_view(c.page) != "daily_battle") EXPECT_TRUE(f.game().ui.IsOpen(c.page));
+    if (std::string_view(c.page) != "daily_battle") {
+      EXPECT_TRUE(f.game().ui.IsOpen(c.page));
+    }
   }
 }
 
 TEST_F(ResultRace, TheSeventhStarLeavesTheEndMenuAtOnce) {
-  Record(2, 1).star = 3;
-  Record(2, 2).star = 1;
   RaceAndFinish(1, 3);
+  SetOtherStars(7 - f.rm().EndStar().stars);
   ToResult();
   ASSERT_TRUE(result().m_titleteach);
-  f.host().ui().KeyUp(27);
+  // On to the cards, one turned with the back key, every flip to its end, on to the menu.
+  for (int key = 0; key < 2; ++key)
+    f.host().ui().KeyUp(27);
   f.Frames(120);
   f.host().ui().KeyUp(27);
   EXPECT_FALSE(f.game().ui.IsOpen("level_end_menu"));
