@@ -11,6 +11,7 @@ constexpr const char* kCarUsage =
     "usage: car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go | car NAME finish | "
     "car NAME coins N";
 constexpr int kMostCoins = 999999;
+constexpr double kFrame = 1.0 / 60.0;
 
 // The car drives its remaining laps at once: through the checkpoints in order, lap by lap.
 void FinishLaps(Session& s, race::Car& car) {
@@ -18,9 +19,12 @@ void FinishLaps(Session& s, race::Car& car) {
   if (car.m_bRaceEnd) Malformed("the car's race has ended already");
   if (laps < 1)
     Malformed("the race has no laps to finish (an elimination race ends by knock-outs)");
-  for (int lap = car.m_round; lap <= laps && !car.m_bRaceEnd; ++lap)
+  for (int lap = car.m_round; lap <= laps && !car.m_bRaceEnd; ++lap) {
     for (const int checkpoint : {2, 3, 1})
       car.Checkpoint(checkpoint);
+    // A frame between laps: a lap of no time is no lap time, and ends no race.
+    if (!car.m_bRaceEnd) s.Frame(kFrame);
+  }
 }
 
 host::CarModel& ModelOf(Session& s, const race::Car& car) {

@@ -11,13 +11,6 @@ namespace {
 
 using testing_support::RaceFixture;
 
-int Count(host::HeadlessBridge& bridge, std::string_view line) {
-  int n = 0;
-  for (const std::string& l : bridge.record().Lines())
-    n += l == line;
-  return n;
-}
-
 // The uniform draw RandomInt(1, n) turns into k.
 double Draw(int k, int n) {
   return static_cast<double>(k - 1) / (n - 1);
@@ -84,7 +77,7 @@ TEST_F(ResultRace, StandingsFollowTheRaceAndNextGoesOnOnce) {
   f.host().ui().KeyUp(27);
   f.game().pages.race.rank.Event_Next(platform::FromCode{});
   EXPECT_TRUE(f.game().ui.IsOpen("winlose"));
-  EXPECT_EQ(Count(f.bridge(), "SystemRequest 204"), 1);
+  EXPECT_EQ(f.RecordCount("SystemRequest 204"), 1);
 }
 
 TEST_F(ResultRace, NextBeforeTheBarsSlidInStopsTheSlideIn) {
@@ -138,7 +131,7 @@ TEST_F(ResultRace, PaysTheShownGoldOnceAndSavesOnce) {
   f.game().playerdata.m_vip = 1;
   RaceAndFinish(1, 2, 37);
   const int before = f.game().playerdata.m_gold;
-  const std::size_t saves = Count(f.bridge(), "Save");
+  const int saves = f.RecordCount("Save");
   ToResult();
   const auto shown = [&](std::string_view name) {
     return std::stoi(static_cast<host::UiNode*>(f.game().ui.FindControl(name))->text);
@@ -147,7 +140,7 @@ TEST_F(ResultRace, PaysTheShownGoldOnceAndSavesOnce) {
   EXPECT_GT(gold, 37);
   EXPECT_EQ(shown("vip_gold"), f.game().VipRow().ExtraRaceGold(1, gold));
   EXPECT_EQ(f.game().playerdata.m_gold, before + gold + shown("vip_gold"));
-  EXPECT_EQ(Count(f.bridge(), "Save"), saves + 1);
+  EXPECT_EQ(f.RecordCount("Save"), saves + 1);
 }
 
 TEST_F(ResultRace, ALostRacePaysNothingButAFestivalStillCountsItsCoins) {
@@ -311,7 +304,7 @@ TEST_F(ResultRace, EndMenuRoutesAndLeavesOnce) {
     race::EndMenu& menu = f.game().pages.race.end_menu;
     EXPECT_EQ(menu.Event_NextLevel(platform::FromCode{}), 1);
     EXPECT_EQ(menu.Event_MainPage(platform::FromCode{}), 0);
-    EXPECT_EQ(Count(f.bridge(), "EndLevel"), 1);
+    EXPECT_EQ(f.RecordCount("EndLevel"), 1);
     EXPECT_FALSE(f.game().ui.IsOpen("level_end_menu"));
     EXPECT_TRUE(f.game().ui.IsOpen("topbar"));
     EXPECT_FALSE(f.rm().m_begin);
@@ -336,7 +329,7 @@ TEST_F(ResultRace, TheSeventhStarLeavesTheEndMenuAtOnce) {
   f.host().ui().KeyUp(27);
   EXPECT_FALSE(f.game().ui.IsOpen("level_end_menu"));
   EXPECT_TRUE(f.game().ui.IsOpen("main_page"));
-  EXPECT_EQ(Count(f.bridge(), "EndLevel"), 1);
+  EXPECT_EQ(f.RecordCount("EndLevel"), 1);
 }
 
 TEST_F(ResultRace, TheRatingRewardIsPaidOnce) {
@@ -348,7 +341,7 @@ TEST_F(ResultRace, TheRatingRewardIsPaidOnce) {
   result().Event_Rate(platform::FromCode{});
   result().Event_Rate(platform::FromCode{});
   EXPECT_EQ(f.game().playerdata.m_crystal, crystals + (pays ? 10 : 0));
-  EXPECT_EQ(Count(f.bridge(), "SystemRequest 1"), 2);
+  EXPECT_EQ(f.RecordCount("SystemRequest 1"), 2);
 }
 
 }  // namespace
