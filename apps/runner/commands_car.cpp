@@ -8,7 +8,24 @@ namespace runner {
 namespace {
 
 constexpr const char* kCarUsage =
-    "usage: car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go";
+    "usage: car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go | car NAME finish | "
+    "car NAME coins N";
+constexpr int kMostCoins = 999999;
+constexpr double kFrame = 1.0 / 60.0;
+
+// The car drives its remaining laps at once: through the checkpoints in order, lap by lap.
+void FinishLaps(Session& s, race::Car& car) {
+  const int laps = s.game().race_manager.m_maxround;
+  if (car.m_bRaceEnd) Malformed("the car's race has ended already");
+  if (laps < 1)
+    Malformed("the race has no laps to finish (an elimination race ends by knock-outs)");
+  for (int lap = car.m_round; lap <= laps && !car.m_bRaceEnd; ++lap) {
+    for (const int checkpoint : {2, 3, 1})
+      car.Checkpoint(checkpoint);
+    // A frame between laps: a lap of no time is no lap time, and ends no race.
+    if (!car.m_bRaceEnd) s.Frame(kFrame);
+  }
+}
 
 host::CarModel& ModelOf(Session& s, const race::Car& car) {
   host::CarModel* model = s.host().world().CarModelOf(car.m_object);
@@ -30,16 +47,26 @@ void CarCommand(Session& s, const Args& a) {
   }
   if (what == "stop" && a.size() == 3) return model.Stop();
   if (what == "go" && a.size() == 3) return model.StartRace();
+  if (what == "finish" && a.size() == 3) return FinishLaps(s, car);
+  if (what == "coins" && a.size() == 4) {
+    const double coins = ParseNumber(a[3], "N");
+    if (coins < 0 || coins > kMostCoins || coins != static_cast<int>(coins))
+      Malformed("N must be a whole number of coins from 0 to " + std::to_string(kMostCoins));
+    return car.Achieve(static_cast<int>(coins) - car.m_gold);
+  }
   Malformed(kCarUsage);
 }
 
 }  // namespace
 
 void RegisterCarCommands(CommandTable& t) {
-  t["car"] = {"car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go",
-              "the car drifts or never drifts, is placed at a race progress as a reset does, "
-              "stops or drives on",
-              CarCommand};
+  t["car"] = {
+      "car NAME drift on|off | car NAME at PROGRESS | car NAME stop|go | car NAME finish | "
+      "car NAME coins N",
+      "the car drifts or never drifts, is placed at a race progress as a reset does, "
+      "stops or drives on, completes its remaining laps now (so a scenario sets the "
+      "finishing order), or holds N collected coins",
+      CarCommand};
   t["itembox"] = {"itembox ITEM",
                   "the player's car drives through an item box whose draw gives ITEM (1-5)",
                   [](Session& s, const Args& a) {

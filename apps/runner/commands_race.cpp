@@ -69,8 +69,9 @@ void LeaveRace(Game& g) {
   g.race_manager.EmptyCarLists();
   g.race_manager.SetPlayer({});
   g.race_manager.m_begin = false;
-  for (const char* page : {"rank", "battle", "countdown", "scene_name", "story", "loading", "pause",
-                           "revive", "battle_eliminated", "studyhint", "ctrl_option", "study_end"})
+  for (const char* page : {"rank", "next", "winlose", "card", "level_end_menu", "battle",
+                           "countdown", "scene_name", "story", "loading", "pause", "revive",
+                           "battle_eliminated", "studyhint", "ctrl_option", "study_end"})
     if (g.ui.IsOpen(page)) g.ui.Close(g.ui.GetPage(page));
   // A race straight from start-up skips the logo chain and the title, as the hub would.
   for (const char* page : {"zvbox", "lqlogo", "mainbox"})

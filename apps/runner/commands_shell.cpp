@@ -60,6 +60,10 @@ void Shell(Session& s, const Args& a) {
   } else if (what == "promotion") {
     if (a.size() != 5) Malformed("usage: shell promotion SECTION KEY VALUE");
     s.host().bridge().promotions[{a[2], a[3]}] = ParseNumber(a[4], "the promotion value");
+  } else if (what == "player") {
+    // The player's name as the shell knows it (any bytes: the pages clean what they show).
+    if (a.size() != 3) Malformed("usage: shell player NAME");
+    s.host().bridge().SetIdentity(a[2], s.host().bridge().GetPlayerID());
   } else if (what == "phone") {
     // What the phone answers at start-up: channel number, carrier sub-channel, sound.
     if (a.size() != 5 || (a[4] != "on" && a[4] != "off"))
@@ -120,8 +124,8 @@ void Shell(Session& s, const Args& a) {
     PaymentShell(s, a);
   } else {
     std::vector<std::string> calls = {
-        "call",      "channel-number", "console",   "isnetwork",       "loading", "luck",
-        "moregames", "phone",          "promotion", "promotion-ready", "signin",  "zvctrl"};
+        "call",  "channel-number", "console",   "isnetwork",       "loading", "luck",  "moregames",
+        "phone", "player",         "promotion", "promotion-ready", "signin",  "zvctrl"};
     calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
     std::sort(calls.begin(), calls.end());
     Unknown("shell call", what, calls);
@@ -141,10 +145,11 @@ void RegisterShellCommands(CommandTable& t) {
                 }};
   t["shell"] = {
       "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
-      "isnetwork|loading|call|pay|restore|code|purchased|restored|giftcode ...",
+      "isnetwork|loading|call|player|pay|restore|code|purchased|restored|giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
       "answers, whether a promotion or the lucky draw is on offer, its more-games offers, "
-      "its answers to the sign-in request, the scene's loading progress or the payment "
+      "its answers to the sign-in request, the scene's loading progress, the player's name or the "
+      "payment "
       "service's answers, or calls an entry point",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",

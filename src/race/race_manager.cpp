@@ -119,10 +119,13 @@ void RaceManager::CupRoundWon() {
 }
 
 void RaceManager::SortByPlace(CarList& cars) const {
-  std::stable_sort(cars.begin(), cars.end(),
-                   [this](platform::EntityHandle a, platform::EntityHandle b) {
-                     return PlaceOf(a) < PlaceOf(b);
-                   });
+  // An insertion sort: stable like std::stable_sort, without its buffer on the heap, for
+  // the standings sort the few cars of a race every frame.
+  const auto by_place = [this](platform::EntityHandle a, platform::EntityHandle b) {
+    return PlaceOf(a) < PlaceOf(b);
+  };
+  for (auto it = cars.begin(); it != cars.end(); ++it)
+    std::rotate(std::upper_bound(cars.begin(), it, *it, by_place), it, std::next(it));
 }
 
 void RaceManager::EndRank() {

@@ -61,6 +61,13 @@ class RaceFixture : public GameFixture {
     return *node;
   }
   race::Car& Car(std::string_view name) { return *rm().CarOf(Handle(name)); }
+  // How many recorded lines are exactly the line.
+  int RecordCount(std::string_view line) {
+    int n = 0;
+    for (const std::string& l : bridge().record().Lines())
+      n += l == line;
+    return n;
+  }
   host::CarModel& Model(std::string_view name) { return *world().CarModelOf(Handle(name)); }
   // Places as the car component would report them, by car name.
   void SetPlaces(std::initializer_list<std::pair<std::string_view, int>> places) {

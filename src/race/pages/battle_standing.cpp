@@ -7,6 +7,7 @@
 #include "core/utf8.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/coin_icon.hpp"
 #include "race/pages/battle.hpp"
 #include "race/target_symbol.hpp"
 #include "ui/control_behaviour.hpp"
@@ -171,11 +172,7 @@ void BattleStanding::SetTarget() {
 }
 
 void BattleStanding::SetCoinIcon() {
-  platform::Control* icon = hud_.Find("gold_icon_b");
-  const auto& icons = game_.tables.net_slot_gift_info.festival_coin_icon;
-  const int look = game_.race_manager.m_goldmodelid;
-  if (icon != nullptr && look >= 0 && look < static_cast<int>(icons.size()))
-    icon->SetSymbol(icons[static_cast<std::size_t>(look)]);
+  ShowCoinIcon(game_, hud_.Find("gold_icon_b"));
 }
 
 void BattleStanding::HideBanner() {

@@ -15,7 +15,11 @@ RacePages::RacePages(Game& game)
       eliminate(game),
       studyhint(game),
       ctrl_option(game),
-      studyend(game) {}
+      studyend(game),
+      rank(game),
+      winlose(game),
+      card_page(game),
+      end_menu(game) {}
 
 void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("countdown", countdown);
@@ -29,6 +33,10 @@ void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("studyhint", studyhint);
   registry.AddObject("ctrl_option", ctrl_option);
   registry.AddObject("studyend", studyend);
+  registry.AddObject("rank", rank);
+  registry.AddObject("winlose", winlose);
+  registry.AddObject("card_page", card_page);
+  registry.AddObject("end_menu", end_menu);
 }
 
 }  // namespace race

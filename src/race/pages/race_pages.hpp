@@ -4,16 +4,20 @@
 // bound to their layouts in one place.
 
 #include "race/pages/battle.hpp"
+#include "race/pages/card_page.hpp"
 #include "race/pages/control_panel.hpp"
 #include "race/pages/countdown.hpp"
 #include "race/pages/ctrl_option.hpp"
 #include "race/pages/eliminated.hpp"
+#include "race/pages/end_menu.hpp"
 #include "race/pages/loading.hpp"
 #include "race/pages/pause.hpp"
+#include "race/pages/rank.hpp"
 #include "race/pages/revive.hpp"
 #include "race/pages/scene_name.hpp"
 #include "race/pages/study_end.hpp"
 #include "race/pages/studyhint.hpp"
+#include "race/pages/winlose.hpp"
 
 class Game;
 namespace platform {
@@ -39,6 +43,10 @@ class RacePages {
   Studyhint studyhint;
   CtrlOption ctrl_option;
   StudyEnd studyend;
+  Rank rank;
+  Winlose winlose;
+  CardPage card_page;
+  EndMenu end_menu;
 };
 
 }  // namespace race

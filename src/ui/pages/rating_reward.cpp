@@ -1,7 +1,5 @@
 #include "ui/pages/rating_reward.hpp"
 
-#include <limits>
-
 #include "game.hpp"
 #include "platform/system_request.hpp"
 
@@ -13,10 +11,16 @@ void RateGame(Game& game) {
   if (player.m_evaluate != 0 || !game.CtrlByChannel(state::ChannelSwitch::ctrl_rate_crystal))
     return;
   player.m_evaluate = 1;
-  constexpr int kMost = std::numeric_limits<int>::max();
-  player.m_crystal =
-      player.m_crystal > kMost - kRatingCrystals ? kMost : player.m_crystal + kRatingCrystals;
+  game.pages.shop.shop.ChangeCrystal(kRatingCrystals);
   game.bridge.Save();
+}
+
+void ShowRatingOffer(Game& game, platform::Control* button, platform::Control* tip) {
+  using state::ChannelSwitch;
+  if (button != nullptr && game.CtrlByChannel(ChannelSwitch::ctrl_rate)) button->Show(true);
+  const bool paid = game.CtrlByChannel(ChannelSwitch::ctrl_rate_crystal) &&
+                    game.bridge.QueryPromotion("release", "state") > 0;
+  if (tip != nullptr && !paid) tip->Show(false);
 }
 
 }  // namespace ui

@@ -1,0 +1,62 @@
+// The standings page's frame in an 8-car race: the race manager's standings rebuilt and
+// eight bars filled, while every car's race time moves on. Heap allocations per frame are
+// counted through a replaced global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.hpp"
+#include "game.hpp"
+#include "race/car.hpp"
+#include "race/race_start.hpp"
+#include "runner/hosted_game.hpp"
+
+namespace {
+
+struct StandingsRace {
+  StandingsRace()
+      : dir(std::filesystem::temp_directory_path() / "kart-bench-standings"),
+        clock(1798273800.0, 3600),
+        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
+        hosted(host::HostOptions{dir}, clock, tables) {
+    Game& g = hosted.game();
+    host::HeadlessHost& host = hosted.host();
+    g.race_manager.SetMainLevel(6);
+    g.race_manager.SetSecondaryLevel(5);  // seven AI cars
+    race::StartRaceScene(g);
+    for (int i = 0; i < 60 * 30 && !g.race_manager.m_begin; ++i)
+      host.Frame(1.0 / 60);
+    for (int i = 0; i < 60 * 2; ++i)
+      host.Frame(1.0 / 60);
+    // The player's race ends as the HUD ends it; the standings open over the race.
+    g.pages.race.battle.EndRace("rank");
+    for (int i = 0; i < 60 * 3; ++i)
+      host.Frame(1.0 / 60);
+    host.ui().SetRecording(false);
+  }
+  std::filesystem::path dir;
+  host::HeadlessClock clock;
+  data::GameData tables;
+  runner::HostedGame hosted;
+};
+
+void BM_StandingsFrame(benchmark::State& state) {
+  StandingsRace race;
+  Game& g = race.hosted.game();
+  race::Rank& rank = g.pages.race.rank;
+  std::vector<race::Car*> cars;
+  for (platform::EntityHandle car : g.race_manager.m_constcarlist)
+    cars.push_back(g.race_manager.CarOf(car));
+  bench::CountFrames(state, "allocs_per_frame", [&] {
+    // Running cars' times move on, so that their time texts change every frame.
+    for (race::Car* car : cars)
+      if (!car->m_bRaceEnd) car->m_racetime += 1.0 / 60;
+    rank.Update(1.0 / 60);
+  });
+  state.counters["bars"] = static_cast<double>(g.race_manager.m_ranks.size());
+  state.counters["open"] = rank.m_isopen ? 1 : 0;
+}
+BENCHMARK(BM_StandingsFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
