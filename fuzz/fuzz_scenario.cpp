@@ -1,5 +1,6 @@
 // The scenario language: a scenario text through the runner's parser and commands, on a
-// session reset per input to a new one's state (tables stay loaded). Bounds for the fuzzer: at most
+// session reset per input to a new one's state (tables stay loaded; a game that no line
+// reached is kept, as it is still new). Bounds for the fuzzer: at most
 // 300 frames a session in all (frames, wait, drag, race and start share them; past it the line is
 // refused), and the session's output is thrown away.
 

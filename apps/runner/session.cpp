@@ -127,6 +127,7 @@ void Session::Restart() {
     b.online.DropPending();
   }
   Connect();
+  used_ = false;
 }
 
 void Session::AddLayoutDir(const fs::path& dir) {
@@ -140,7 +141,10 @@ void Session::EnsureLoaded() {
 }
 
 void Session::Reset() {
-  hosted_.reset();
+  // A game that nothing reached is still as new: keeping it makes the reset of a session
+  // whose lines were all refused cheap.
+  const bool keep = hosted_ != nullptr && !used_;
+  if (!keep) hosted_.reset();
   for (const auto& entry : fs::directory_iterator(options_.save_dir))
     fs::remove_all(entry.path());
   clock_ = host::HeadlessClock();
@@ -149,7 +153,9 @@ void Session::Reset() {
   failed_saves_ = 0;
   layout_dirs_.clear();
   checked = quit = false;
-  Restart();
+  last_spend.reset();
+  problems_shown_ = 0;
+  if (!keep) Restart();
 }
 
 void Session::Frame(double dt) {
@@ -159,11 +165,12 @@ void Session::Frame(double dt) {
 }
 
 void Session::Connect() {
-  RegisterScenarioBehaviours(game());
+  Game& game = hosted_->game();
+  RegisterScenarioBehaviours(game);
   // Like the shell's problems, the game's problems with the save are always told.
-  game().log.SetProblemSink([this](std::string_view line) { err_ << "kart: " << line << "\n"; });
+  game.log.SetProblemSink([this](std::string_view line) { err_ << "kart: " << line << "\n"; });
   if (options_.verbose)
-    game().log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
+    game.log.SetSink([this](std::string_view line) { err_ << "log: " << line << "\n"; });
 }
 
 namespace {

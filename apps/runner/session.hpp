@@ -76,8 +76,15 @@ class Session {
   void Reset();
   // A new host and game on the same save folder and clock (a restart of the app).
   void Restart();
-  host::HeadlessHost& host() { return hosted_->host(); }
-  Game& game() { return hosted_->game(); }
+  // The host and game; reaching them marks the game as used, so that a reset builds anew.
+  host::HeadlessHost& host() {
+    used_ = true;
+    return hosted_->host();
+  }
+  Game& game() {
+    used_ = true;
+    return hosted_->game();
+  }
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
@@ -116,6 +123,7 @@ class Session {
   int failed_saves_ = 0;  // of the apps before the last restart
   std::vector<std::filesystem::path> layout_dirs_;
   long long frames_ = 0;
+  bool used_ = false;  // whether anything reached the host or game since it was built
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.
