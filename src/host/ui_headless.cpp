@@ -8,6 +8,7 @@
 #include "data/data_error.hpp"
 #include "data/json_reader.hpp"
 #include "host/headless_bridge.hpp"
+#include "host/parsed_files.hpp"
 #include "host/ui_layout.hpp"
 
 namespace host {
@@ -50,6 +51,26 @@ HeadlessUi::HeadlessUi(Record& record, const HeadlessBridge& bridge,
 }
 
 HeadlessUi::~HeadlessUi() = default;
+
+void HeadlessUi::Clear() {
+  given_layouts_.clear();
+  symbols_.clear();
+  language_ = "en";
+  problems_.clear();
+  pages_.clear();
+  open_.clear();
+  ids_.clear();
+  bound_objects_.clear();
+  touch_captures_.clear();
+  capture_all_ = nullptr;
+  animating_.clear();
+  animation_pass_.clear();
+  animation_ended_.clear();
+  hits_.clear();
+  nodes_.clear();
+  next_id_ = kFirstOwnId;
+  desktop_ = &NewNode("Desktop", "desktop", std::nullopt);
+}
 
 void HeadlessUi::AddLayout(std::string page, const nlohmann::json& layout) {
   try {
@@ -143,7 +164,8 @@ UiNode& HeadlessUi::Load(std::string_view name) {
                               (layout_dirs_.front() / (std::string(name) + ".json")).string() +
                               ")");
     try {
-      layout = data::JsonReader::ParseFile(path);
+      static ParsedFiles<data::JsonDocument> layouts;
+      layout = layouts.Get(path, data::JsonReader::ParseText);
     } catch (const data::DataError& e) {
       throw platform::UiError(e.what());
     }

@@ -47,6 +47,9 @@ class HeadlessUi final : public platform::UiSystem {
   void AddLayout(std::string page, const nlohmann::json& layout);
   // A layout's text given in place of a file; malformed text throws UiError naming the page.
   void AddLayoutText(std::string page, std::string_view text);
+  // Back to the state of a new UI system on the same folders: no page, no node but the
+  // desktop, no layout given, capture, animation or problem.
+  void Clear();
   void SetLanguage(std::string language) { language_ = std::move(language); }
   void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
 
