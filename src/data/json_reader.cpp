@@ -41,13 +41,17 @@ bool GoodInt(const Node* v, int min, int max, int& out) {
 }  // namespace
 
 JsonDocument JsonReader::ParseFile(const std::filesystem::path& path) {
+  return ParseText(ReadFile(path), path.string());
+}
+
+std::string JsonReader::ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError(path.string() + ": cannot be read");
   std::string text;
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  return ParseText(text, path.string());
+  return text;
 }
 
 JsonDocument JsonReader::ParseText(std::string_view text, const std::string& file) {

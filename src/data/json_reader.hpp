@@ -18,6 +18,8 @@ class JsonReader {
  public:
   // Parses a whole file; a missing or malformed file is a DataError naming it.
   static JsonDocument ParseFile(const std::filesystem::path& path);
+  // The bytes of a file; a DataError when it cannot be read.
+  static std::string ReadFile(const std::filesystem::path& path);
   // Parses a text held in memory; malformed text is a DataError naming the file it stands for.
   static JsonDocument ParseText(std::string_view text, const std::string& file);
 

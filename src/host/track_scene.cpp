@@ -23,6 +23,7 @@
 #include <set>
 
 #include "data/json_reader.hpp"
+#include "host/parsed_files.hpp"
 
 namespace host {
 
@@ -191,8 +192,8 @@ const SceneEventGraph* TrackScene::FindGraph(std::string_view path) const {
 }
 
 TrackScene LoadTrackScene(const std::filesystem::path& file) {
-  const data::JsonDocument json = JsonReader::ParseFile(file);
-  return ReadTrackScene(JsonReader(json, file.string()));
+  static ParsedFiles<TrackScene> scenes;
+  return scenes.Get(file, ParseTrackScene);
 }
 
 TrackScene ParseTrackScene(std::string_view text, const std::string& file) {
