@@ -8,7 +8,8 @@
 //               "length" (metres covered from "at" on, default 0: a point), "lane" (metres to
 //               the right), "area_lane" and "area_width" (the lanes the area covers, default
 //               the whole road), "knock" (contacts it asks for knock a car back), "properties"
-//               {name: flag | number | text}, "animation" {"length": s, "marks": {name: s}}}.
+//               {name: flag | number (-2e9 to 2e9) | text}, "animation" {"length": s, "marks":
+//               {name: s}}}.
 //              Names are unique and hold no ".".
 //   "wires":   [{"from": "entity.OutputPort", "to": "entity.InputPort"}], always connected.
 //   "eventgraphs": path -> {"wires": [...], "sequence": [{"delay": s, "port": "entity.Input",
@@ -44,7 +45,8 @@ core::Vector3 ReadPoint(const JsonReader& r) {
 
 platform::PropertyValue ReadProperty(const JsonReader& r) {
   if (r.IsBool()) return r.Bool();
-  if (r.IsNumber()) return r.Number();
+  // Behaviours read many numbers as whole ones (ids, layouts, effects): each must fit.
+  if (r.IsNumber()) return r.Number(-2e9, 2e9);
   if (r.IsString()) return r.Text();
   r.Fail("must be a flag, a number or a text");
 }

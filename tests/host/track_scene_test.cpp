@@ -110,6 +110,9 @@ TEST(TrackScene, BadFilesAreRefusedNamingFileKeyAndRule) {
        "start_layouts[1].eventgraph: names no event graph of the scene"},
       {"property list", [](json& s) { s["entities"][3]["properties"]["levelenableid"] = {1}; },
        "entities[3].properties.levelenableid: must be a flag, a number or a text"},
+      {"checkpoint id no whole number holds",
+       [](json& s) { s["entities"][6]["properties"]["id"] = 1.22222e17; },
+       "entities[6].properties.id: must be between"},
   };
   testing_support::TempDir dir;
   for (const BadScene& c : cases) {
