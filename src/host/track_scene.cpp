@@ -1,6 +1,7 @@
 // Scene files, assets/scenes/<scene>.json. One object:
 //   "scene":   the scene path the shell loads, "scene/levels/t2/t2.lv".
 //   "paths":   name -> {"kind": "main" | "branch" | "reverse", "points": [[x, y, z], ...]};
+//              points within 100 km of the origin, paths at most 100 km long;
 //              exactly one main path, closed (its last point joins its first); an extra path
 //              also has "from" and "to", the main-path metres where it leaves and rejoins.
 //   "entities": in file order (the order of their Init and Update), each
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/format.hpp"
 #include "data/json_reader.hpp"
 #include "host/parsed_files.hpp"
 
@@ -38,9 +40,14 @@ void OnlyKeys(const JsonReader& r, std::initializer_list<std::string_view> allow
       r.At(key).Fail("is not a known key");
 }
 
+// A scene lies within this many metres of its origin, and no path is longer: the world
+// files its areas by the metre along each path.
+constexpr double kSceneReach = 100000;
+
 core::Vector3 ReadPoint(const JsonReader& r) {
   r.RequireSize(3);
-  return {r.At(0).Number(), r.At(1).Number(), r.At(2).Number()};
+  return {r.At(0).Number(-kSceneReach, kSceneReach), r.At(1).Number(-kSceneReach, kSceneReach),
+          r.At(2).Number(-kSceneReach, kSceneReach)};
 }
 
 platform::PropertyValue ReadProperty(const JsonReader& r) {
@@ -90,6 +97,9 @@ void ReadPaths(const JsonReader& r, TrackScene& scene) {
       points.push_back(ReadPoint(pts.At(i)));
     ScenePath path{TrackPath(name, std::move(points), main), kind, 0, 0};
     if (path.path.length() <= 0) pts.Fail("must have a length");
+    if (path.path.length() > kSceneReach)
+      pts.Fail("is " + core::NumberText(path.path.length()) + " m long; a path may be at most " +
+               core::NumberText(kSceneReach) + " m");
     if (main) {
       if (!scene.paths.empty()) p.At("kind").Fail("a scene has exactly one main path");
       scene.paths.push_back(std::move(path));

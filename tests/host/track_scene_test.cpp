@@ -113,6 +113,16 @@ TEST(TrackScene, BadFilesAreRefusedNamingFileKeyAndRule) {
       {"checkpoint id no whole number holds",
        [](json& s) { s["entities"][6]["properties"]["id"] = 1.22222e17; },
        "entities[6].properties.id: must be between"},
+      {"point far beyond the track",
+       [](json& s) { s["paths"]["Railway_path"]["points"][1][2] = 6.7e31; },
+       "paths.Railway_path.points[1][2]: must be between"},
+      {"path longer than a scene reaches",
+       [](json& s) {
+         json& points = s["paths"]["Railway_path"]["points"];
+         for (int i = 0; i < 30; ++i)
+           points.push_back({i % 2 == 0 ? 90000 : -90000, 0, i});
+       },
+       "paths.Railway_path.points: is "},
   };
   testing_support::TempDir dir;
   for (const BadScene& c : cases) {
