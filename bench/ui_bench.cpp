@@ -113,6 +113,27 @@ void BM_RoleShopFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RoleShopFrame);
+// The car shop open in the top bar with its four bars easing: what it adds to the frame
+// above, and its allocations (none).
+void BM_CarShopFrame(benchmark::State& state) {
+  World w;
+  Game& game = w.hosted.game();
+  game.playerdata.CarShopTutorial() = 1;
+  game.PlayerCarData.Car(1) = {10, 10, 10, 10};
+  game.pages.shell.topbar.Open();
+  game.pages.shell.topbar.ShowPage("car_shop");
+  economy::CarShop& shop = game.pages.shop.car_shop;
+  w.Kick();
+  w.hosted.host().Frame(1.0 / 30);
+  bench::CountFrames(state, "allocations_per_frame", [&w, &shop] {
+    w.Kick();
+    // Keeps the bars moving: each frame eases them from 0 again.
+    shop.m_barrationow.fill(0);
+    w.hosted.host().ui().Frame(1.0 / 30);
+    w.hosted.host().ui().UpdatePages(1.0 / 30);
+  });
+}
+BENCHMARK(BM_CarShopFrame);
 
 }  // namespace
 
