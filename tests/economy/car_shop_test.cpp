@@ -333,4 +333,65 @@ TEST_F(CarShop, ShowcaseCallsInOrder) {
   EXPECT_FALSE(car_shop().m_isopen);
 }
 
+// Only a real opening moves the camera, reports, plays a voice line and asks for ads; the
+// interstitial only on "ctrl_zvad" channels, for players who never paid, on a draw of at most
+// 2 in 0..10.
+TEST_F(CarShop, RealOpeningsAndTheHubsRefresh) {
+  struct Case {
+    const char* channel;
+    int vipexp;
+    double draw;  // the interstitial's draw
+    bool refresh;
+    bool banner, inter;
+  };
+  const Case cases[] = {
+      {"ios_zevo", 0, 0.2, false, true, true},      {"ios_zevo", 0, 0.3, false, true, false},
+      {"android_zevo", 0, 0.0, false, true, false}, {"ios_zevo", 5, 0.0, false, false, false},
+      {"ios_zevo", 0, 0.0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.vipexp) +
+                 (c.refresh ? " refresh" : ""));
+    bridge().SetShellChannel(c.channel);
+    game().playerdata.m_vipexp = c.vipexp;
+    topbar().ShowPage("main_page");
+    if (!c.refresh) bridge().QueueUniform(0.0);  // the voice line
+    if (!c.refresh && c.banner && c.channel == std::string("ios_zevo"))
+      bridge().QueueUniform(c.draw);
+    Mark();
+    if (c.refresh)
+      car_shop().EventActive(platform::FromCode{});
+    else
+      Open();
+    EXPECT_EQ(Calls("SystemRequest 21").size(), c.banner ? 1u : 0u);
+    EXPECT_EQ(Calls("SystemRequest 20").size(), c.inter ? 1u : 0u);
+    EXPECT_EQ(Calls("showcase MoveCamera").size(), c.refresh ? 0u : 1u);
+    EXPECT_EQ(Calls("EventNoticeEx ui_click_car").size(), c.refresh ? 0u : 1u);
+    EXPECT_EQ(Calls("showcase SetMode").size(), 2u);
+    EXPECT_TRUE(car_shop().m_isopen);
+  }
+}
+
+// A pack bought from the gift button gives the car: the open page shows it owned.
+TEST_F(CarShop, APackBoughtForTheShownCarRefreshesThePage) {
+  OpenOn(5);
+  Tap("car_shop.btn_car_gift");
+  ASSERT_TRUE(ui().IsOpen("shop_gift_info"));
+  shop().IAPBuy(13);  // gift pack 6, gift_zhongji
+  game().OnPurchased(13);
+  EXPECT_EQ(game().playerdata.m_cars[4], 1);
+  EXPECT_FALSE(Shown("buy_ui"));
+  EXPECT_FALSE(Shown("btn_car_gift"));
+  EXPECT_TRUE(Shown("btn_car_hp"));
+  // Another car's pack, once bought and not to be bought again, is not offered.
+  game().playerdata.m_gift_data[5] = 1;
+  game().playerdata.m_cars[4] = 0;
+  ui().Close(ui().GetPage("shop_gift_info"));
+  OpenOn(5);
+  Forget();
+  Tap("car_shop.btn_car_gift");
+  EXPECT_TRUE(Recorded("ui open shop_gift_info").empty());
+  EXPECT_FALSE(ui().IsOpen("shop_gift_info"));
+}
+
 }  // namespace
