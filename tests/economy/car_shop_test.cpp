@@ -2,6 +2,8 @@
 // bars, the gift button, the tutorial, Next and Back, and what the showcase is asked.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "economy/car_shop.hpp"
 #include "support/shop_fixture.hpp"
 
@@ -117,7 +119,7 @@ TEST_F(CarShop, BuyingWithEachCurrencyAndWithTooLittle) {
   }
 }
 
-TEST_F(CarShop, PriceRuleForEveryLevelOfCarOnesHitPoints) {
+TEST_F(CarShop, HitPointsPanelNextValuesMarkerAndCap) {
   struct Case {
     int level;
     const char* icon;  // nullptr: at the maximum, no step offered
@@ -152,13 +154,35 @@ TEST_F(CarShop, PriceRuleForEveryLevelOfCarOnesHitPoints) {
     const bool affordable = c.icon == std::string("img_gold") || c.level == 6;
     EXPECT_EQ(Shown("btn_car_hp.up_hp"), affordable);
   }
-  // Top speed turns to crystals from level 4 on.
-  const std::pair<int, const char*> speed[] = {
-      {1, "img_gold"}, {2, "img_gold"}, {3, "img_cry"}, {9, "img_cry"}};
-  for (const auto& [level, icon] : speed) {
-    Level(1, 1) = level;
+}
+
+// Every step of car 1's four stats, level 1 to 9: "g" gold or "c" crystals, and the price.
+TEST_F(CarShop, PriceRuleForEveryLevelOfCarOnesStats) {
+  const std::pair<const char*, const char*> stats[] = {
+      {"btn_car_hp", "g150 g225 g338 g507 g913 c14 c20 c28 c40"},
+      {"btn_car_maxspeed", "g150 g225 c5 c7 c10 c14 c20 c28 c40"},
+      {"btn_car_acc", "g150 g225 g338 g507 g913 c14 c20 c28 c40"},
+      {"btn_car_ctrl", "g150 g225 g338 g507 g913 c14 c20 c28 c40"},
+  };
+  for (int level = 1; level <= 10; ++level) {
+    for (int j = 0; j < 4; ++j)
+      Level(1, j) = level;
     OpenOn(1);
-    EXPECT_EQ(Node("car_shop.btn_car_maxspeed").children[0]->symbol, icon);
+    for (const auto& [button, prices] : stats) {
+      SCOPED_TRACE(std::string(button) + " level " + std::to_string(level));
+      if (level == 10) {
+        EXPECT_FALSE(Shown(button));
+        continue;
+      }
+      const host::UiNode& b = Node(std::string("car_shop.") + button);
+      const std::string shown =
+          (b.children[0]->symbol == "img_gold" ? "g" : "c") + b.children[1]->text;
+      std::istringstream steps(prices);
+      std::string step;
+      for (int i = 0; i < level; ++i)
+        steps >> step;
+      EXPECT_EQ(shown, step);
+    }
   }
 }
 
