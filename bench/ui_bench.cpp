@@ -113,6 +113,45 @@ void BM_RoleShopFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RoleShopFrame);
+// The car shop open in the top bar with its four bars easing (argument 1) against the top
+// bar alone (argument 0): what the page adds to the frame, and its allocations (none).
+void BM_CarShopFrame(benchmark::State& state) {
+  World w;
+  Game& game = w.hosted.game();
+  game.playerdata.CarShopTutorial() = 1;
+  game.PlayerCarData.Car(1) = {10, 10, 10, 10};
+  game.pages.shell.topbar.Open();
+  // Argument 0: the top bar alone, the baseline the car shop adds to.
+  if (state.range(0) == 1) game.pages.shell.topbar.ShowPage("car_shop");
+  economy::CarShop& shop = game.pages.shop.car_shop;
+  w.Kick();
+  w.hosted.host().Frame(1.0 / 30);
+  bench::CountFrames(state, "allocations_per_frame", [&w, &shop] {
+    w.Kick();
+    // Keeps the bars moving: each frame eases them from 0 again.
+    shop.m_barrationow.fill(0);
+    w.hosted.host().ui().Frame(1.0 / 30);
+    w.hosted.host().ui().UpdatePages(1.0 / 30);
+  });
+}
+BENCHMARK(BM_CarShopFrame)->Arg(0)->Arg(1);
+
+// The car shop's own part of a frame: its Update with the four bars easing.
+void BM_CarShopUpdate(benchmark::State& state) {
+  World w;
+  Game& game = w.hosted.game();
+  game.playerdata.CarShopTutorial() = 1;
+  game.PlayerCarData.Car(1) = {10, 10, 10, 10};
+  game.pages.shell.topbar.Open();
+  game.pages.shell.topbar.ShowPage("car_shop");
+  w.hosted.host().Frame(1.0 / 30);
+  economy::CarShop& shop = game.pages.shop.car_shop;
+  bench::CountFrames(state, "allocations_per_frame", [&shop] {
+    shop.m_barrationow.fill(0);
+    shop.Update(1.0 / 30);
+  });
+}
+BENCHMARK(BM_CarShopUpdate);
 
 }  // namespace
 

@@ -202,6 +202,13 @@ void RegisterShellCommands(CommandTable& t) {
                                 [analytics](Session& s, const Args&) { ShowKind(s, analytics); }};
   ShowTargets()["audio"] = {"show audio", "every audio call so far",
                             [audio](Session& s, const Args&) { ShowKind(s, audio); }};
+  ShowTargets()["showcase"] = {
+      "show showcase", "what the showcase behind the pages shows now",
+      [](Session& s, const Args& a) {
+        Need(a, 2, 2, "show showcase");
+        for (const std::string& line : s.host().bridge().showcase().Describe())
+          s.out() << line << "\n";
+      }};
 }
 
 }  // namespace runner

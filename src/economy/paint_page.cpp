@@ -26,7 +26,7 @@ platform::Result PaintPage::EventActive(const platform::Caller&) {
   if (ui().InEditor()) return 1;
   game.pages.shell.topbar.ShowBG(false);
   m_roleid = game.race_manager.PlayerRoleId();
-  m_carid = game.CAR_SHOP_ID;
+  m_carid = game.pages.shop.car_shop.m_carid;
   m_texid = StoredColour();
   return 1;
 }

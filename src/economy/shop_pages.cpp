@@ -16,7 +16,8 @@ ShopPages::ShopPages(Game& game)
       paint_prompt(game),
       pendant_shop(game),
       item_shop(game),
-      role_shop(game) {}
+      role_shop(game),
+      car_shop(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
@@ -31,6 +32,7 @@ void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("pendant_shop", pendant_shop);
   registry.AddObject("item_shop", item_shop);
   registry.AddObject("role_shop", role_shop);
+  registry.AddObject("car_shop", car_shop);
 }
 
 }  // namespace economy

@@ -3,6 +3,7 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/car_shop.hpp"
 #include "economy/daily_gift.hpp"
 #include "economy/free_gift.hpp"
 #include "economy/gift_page.hpp"
@@ -41,6 +42,7 @@ class ShopPages {
   PendantShop pendant_shop;
   ItemShop item_shop;
   RoleShop role_shop;
+  CarShop car_shop;
 };
 
 }  // namespace economy

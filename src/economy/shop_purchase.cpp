@@ -92,7 +92,6 @@ void Shop::OnRestored(int id) {
 }
 
 void Shop::RefreshShopsAfterPack() {
-  // The car shop refreshes here once it exists.
   game.log.Print("shop: the shops refresh after a pack");
   ItemShop& items = game.pages.shop.item_shop;
   if (items.m_isopen) {
@@ -101,6 +100,11 @@ void Shop::RefreshShopsAfterPack() {
     items.SetEquipNum();
   }
   if (game.pages.shop.role_shop.m_isopen) game.pages.shop.role_shop.SetRoleInfo();
+  CarShop& car_shop = game.pages.shop.car_shop;
+  if (car_shop.m_isopen) {
+    car_shop.SetCarInfo();
+    car_shop.ChangeUI();
+  }
 }
 
 void Shop::GetVipGift(int levels) {

@@ -21,34 +21,70 @@ std::optional<std::string> CheckWithExports(const platform::SaveTable& table, co
 
 }  // namespace
 
-// Showcase and camera: recorded only.
+// Showcase: recorded in order, and what it shows kept.
 void RecordingShowcase::Show(bool visible) {
   record_.Add("showcase Show " + Flag(visible));
+  state_.visible = visible;
 }
 void RecordingShowcase::SetMode(std::string_view model, double height, int kind) {
   record_.Add("showcase SetMode " + std::string(model) + " " + NumberText(height) + " " +
               std::to_string(kind));
+  // A new model is a new object: its seat, paint and animation start afresh.
+  if (model != state_.model || kind != state_.kind) {
+    state_.active_object.reset();
+    state_.paintings.clear();
+    state_.model_anim.reset();
+  }
+  state_.model = model;
+  state_.height = height;
+  state_.kind = kind;
 }
 void RecordingShowcase::SetPainting(int part, std::string_view skin) {
   record_.Add("showcase SetPainting " + std::to_string(part) + " " + std::string(skin));
+  state_.paintings[part] = skin;
 }
 void RecordingShowcase::MoveCamera() {
   record_.Add("showcase MoveCamera");
+  ++state_.camera_moves;
 }
 void RecordingShowcase::ModeRotate(double ratio) {
   record_.Add("showcase ModeRotate " + NumberText(ratio));
+  state_.rotation = ratio;
 }
 void RecordingShowcase::ChangeEffect(double height) {
   record_.Add("showcase ChangeEffect " + NumberText(height));
+  state_.effect_height = height;
 }
 void RecordingShowcase::HideModel(bool hidden) {
   record_.Add("showcase HideModel " + Flag(hidden));
+  state_.hidden = hidden;
 }
 void RecordingShowcase::SetModelAnim(std::string_view name, int id) {
   record_.Add("showcase SetModelAnim " + std::string(name) + " " + std::to_string(id));
+  state_.model_anim = std::pair{std::string(name), id};
 }
 void RecordingShowcase::ActiveObject(int object_index) {
   record_.Add("showcase ActiveObject " + std::to_string(object_index));
+  state_.active_object = object_index;
+}
+
+std::vector<std::string> RecordingShowcase::Describe() const {
+  const State& s = state_;
+  std::vector<std::string> lines{
+      "visible " + Flag(s.visible),
+      "model " + (s.model.empty() ? std::string("none") : s.model) + " height " +
+          NumberText(s.height) + " kind " + std::to_string(s.kind),
+      "active_object " + (s.active_object ? std::to_string(*s.active_object) : "none"),
+  };
+  for (const auto& [part, skin] : s.paintings)
+    lines.push_back("painting " + std::to_string(part) + " " + skin);
+  lines.push_back("hidden " + Flag(s.hidden));
+  lines.push_back("effect " + (s.effect_height ? NumberText(*s.effect_height) : "none"));
+  lines.push_back("anim " + (s.model_anim
+                                 ? s.model_anim->first + " " + std::to_string(s.model_anim->second)
+                                 : std::string("none")));
+  lines.push_back("camera_moves " + std::to_string(s.camera_moves));
+  return lines;
 }
 
 void RecordingCamera::AddProfiles(std::string_view profile_file) {

@@ -35,8 +35,27 @@ class RecordingShowcase final : public platform::Showcase, public platform::Show
   void SetModelAnim(std::string_view name, int id) override;
   void ActiveObject(int object_index) override;
 
+  // What the showcase shows now, kept besides the record of every call.
+  struct State {
+    bool visible = false;  // Show
+    std::string model;     // SetMode
+    double height = 0;
+    int kind = 0;
+    std::optional<int> active_object;                       // ActiveObject through GetMode
+    std::map<int, std::string> paintings;                   // SetPainting, per part
+    bool hidden = false;                                    // HideModel
+    std::optional<double> effect_height;                    // ChangeEffect
+    std::optional<std::pair<std::string, int>> model_anim;  // SetModelAnim
+    double rotation = 0;                                    // the last ModeRotate
+    int camera_moves = 0;                                   // MoveCamera
+  };
+  const State& state() const { return state_; }
+  // The state as lines, "key value", for the runner.
+  std::vector<std::string> Describe() const;
+
  private:
   Record& record_;
+  State state_;
 };
 
 class RecordingCamera final : public platform::RaceCamera {
@@ -102,6 +121,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   Record& record() { return record_; }
   PaymentService& payment() { return payment_; }
   RecordingCamera& camera() { return camera_; }
+  const RecordingShowcase& showcase() const { return showcase_; }
   SaveFile& save_file() { return save_file_; }
   // Problems met while loading or saving (damaged files, failed writes), each naming the file.
   const std::vector<std::string>& problems() const { return problems_; }

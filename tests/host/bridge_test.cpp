@@ -54,3 +54,37 @@ TEST(HeadlessBridge, ASaveThatCannotBeWrittenIsToldAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+// The showcase keeps what it shows besides recording each call in order; a new model
+// starts without the old one's seat and paint.
+TEST(HeadlessBridge, ShowcaseKeepsWhatItShows) {
+  GameFixture f;
+  platform::Showcase& s = f.bridge().GetUIBackdrop();
+  const std::size_t from = f.bridge().record().size();
+  s.Show(true);
+  s.SetMode("car_3", 1.5, 0);
+  s.GetMode().ActiveObject(4);
+  s.SetMode("car_3", 1.5, 0);
+  s.SetPainting(0, "car_3_red");
+  s.MoveCamera();
+  s.MoveCamera();
+  s.ChangeEffect(2.25);
+  s.HideModel(true);
+  s.SetModelAnim("idle", 2);
+  EXPECT_EQ(f.bridge().showcase().Describe(),
+            (std::vector<std::string>{"visible true", "model car_3 height 1.5 kind 0",
+                                      "active_object 4", "painting 0 car_3_red", "hidden true",
+                                      "effect 2.25", "anim idle 2", "camera_moves 2"}));
+  const auto& lines = f.bridge().record().Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(from),
+                                     lines.begin() + static_cast<long>(from) + 5),
+            (std::vector<std::string>{"showcase Show true", "showcase SetMode car_3 1.5 0",
+                                      "showcase ActiveObject 4", "showcase SetMode car_3 1.5 0",
+                                      "showcase SetPainting 0 car_3_red"}));
+  s.SetMode("role_2", 0.5, 1);
+  const auto& state = f.bridge().showcase().state();
+  EXPECT_EQ(state.model, "role_2");
+  EXPECT_EQ(state.kind, 1);
+  EXPECT_FALSE(state.active_object.has_value());
+  EXPECT_TRUE(state.paintings.empty());
+}

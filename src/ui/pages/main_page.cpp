@@ -65,6 +65,8 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
       !owned.empty() && std::all_of(owned.begin(), owned.end(), [](int o) { return o != 0; });
   auto& gifts = game.playerdata.m_gift_data;
   if (all_racers && gifts.size() > kGiftPackAllRacers) gifts[kGiftPackAllRacers] = 1;
+  // The garage's background refresh puts the race car on the showcase behind the hub.
+  game.pages.shop.car_shop.EventActive(platform::FromCode{});
   if (!m_init) {
     for (std::size_t i = 0; i < m_tutorial_hands.size(); ++i) {
       m_tutorial_hands[i] = Find(kHands[i]);
@@ -230,6 +232,12 @@ bool MainPage::Refused() const {
   return m_tutorial_hands[0] != nullptr && m_tutorial_hands[0]->IsVisible();
 }
 
+void MainPage::ShowCarShop(bool net, bool next) {
+  economy::CarShop& car_shop = game.pages.shop.car_shop;
+  car_shop.m_net = net;
+  car_shop.SetNext(next);
+}
+
 void MainPage::ShowInTopbar(const char* page) {
   game.pages.shell.topbar.ShowPage(page);
 }
@@ -248,7 +256,7 @@ int MainPage::Event_Map(const platform::ControlEvent&) {
   if (game.playerdata.FirstRaceTutorial() == 0) return Event_GameStart(platform::FromCode{});
   game.musiclist.BtnSound();
   ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net false, SetNext true");
+  ShowCarShop(false, true);
   if (m_tutorial_hands[0] != nullptr) m_tutorial_hands[0]->Show(false);
   return 1;
 }
@@ -257,7 +265,7 @@ int MainPage::Event_Network(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   game.bridge.EventNoticeEx("net_click", "");
   ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net true, SetNext true");
+  ShowCarShop(true, true);
   return 1;
 }
 
@@ -265,7 +273,7 @@ int MainPage::Event_CarShop(const platform::ControlEvent&) {
   if (Refused()) return 0;
   game.musiclist.BtnSound();
   ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net false, SetNext false");
+  ShowCarShop(false, false);
   return 1;
 }
 

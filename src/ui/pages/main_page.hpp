@@ -58,6 +58,8 @@ class MainPage : public Page {
   bool Refused() const;
   bool CarUpgradeAffordable() const;
   void ShowInTopbar(const char* page);
+  // The garage, just shown: its Next step to the online list (net) or the map, and its overlay.
+  void ShowCarShop(bool net, bool next);
   void Brighten(platform::Control* control, bool input);
   void Dim(platform::Control* control);
   void RunTutorials();
