@@ -1,5 +1,8 @@
 // Car commands: the scenario moves, stops and drifts a car by hand, and sends the player's
 // car through an item box that draws a given item.
+#include <algorithm>
+
+#include "game.hpp"
 #include "race/car.hpp"
 #include "runner/commands.hpp"
 
@@ -12,6 +15,8 @@ constexpr const char* kCarUsage =
     "car NAME coins N";
 constexpr int kMostCoins = 999999;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLead = 0.01;  // laps ahead of the leading running car
+constexpr double kMostProgress = 100;
 
 // The car drives its remaining laps at once: through the checkpoints in order, lap by lap.
 void FinishLaps(Session& s, race::Car& car) {
@@ -19,6 +24,21 @@ void FinishLaps(Session& s, race::Car& car) {
   if (car.m_bRaceEnd) Malformed("the car's race has ended already");
   if (laps < 1)
     Malformed("the race has no laps to finish (an elimination race ends by knock-outs)");
+  // Ahead of every car still racing, so that it finishes behind those that have finished
+  // and before the rest; a frame lets the car component count the places again.
+  Game& g = s.game();
+  double ahead = -1;
+  for (platform::EntityHandle other : g.race_manager.m_constcarlist) {
+    const race::Car* c = g.race_manager.CarOf(other);
+    const platform::CarComponent* component = g.entity_system.Car(other);
+    if (c != nullptr && c != &car && !c->m_bRaceEnd && component != nullptr)
+      ahead = std::max(ahead, component->RaceProgress());
+  }
+  const platform::CarComponent* own = g.entity_system.Car(car.m_object);
+  if (own != nullptr && ahead >= own->RaceProgress()) {
+    s.host().world().PlaceAtProgress(car.m_object, std::min(ahead + kLead, kMostProgress));
+    s.Frame(kFrame);
+  }
   for (int lap = car.m_round; lap <= laps && !car.m_bRaceEnd; ++lap) {
     for (const int checkpoint : {2, 3, 1})
       car.Checkpoint(checkpoint);

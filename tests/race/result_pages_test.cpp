@@ -345,3 +345,37 @@ TEST_F(ResultRace, TheRatingRewardIsPaidOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultRace, EndMenuOffersAPackFromTheResultsGiftList) {
+  struct Case {
+    const char* what;
+    const char* gifts;  // the shell's gift lists; the third is a won race's
+    int offered;        // 0 for none
+  };
+  const std::vector<Case> cases = {
+      {"offer mode 1: the list's own packs", "1_2 1_3 1_7_8", 7},
+      {"offer mode 2 with 2 or 3 stars: every pack from the first", "1_2 1_3 2_7_8", 1},
+      {"offer mode 0: none", "1_2 1_3 0_7_8", 0},
+      {"an empty list: none", "1_2 1_3 1", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.Restart();
+    f.game().ZvCtrl.Set(c.gifts, 5, 0, 0, 0, f.game().log);
+    Record(1, 3).star = 3;
+    RaceAndFinish(1, 3);
+    ToResult();
+    ASSERT_GE(result().m_starlevel, 2);
+    f.host().ui().KeyUp(27);
+    card().Skip();
+    ASSERT_TRUE(f.game().ui.IsOpen("level_end_menu"));
+    EXPECT_EQ(f.game().ui.IsOpen("shop_gift_info"), c.offered != 0);
+    if (c.offered != 0) {
+      EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, c.offered);
+    }
+  }
+}
+
+}  // namespace
