@@ -16,7 +16,12 @@ ShopPages::ShopPages(Game& game)
       paint_prompt(game),
       pendant_shop(game),
       item_shop(game),
-      role_shop(game) {}
+      role_shop(game),
+      luckshop(game),
+      luck_shop_item(game),
+      champion_reward(game),
+      racer_title(game),
+      racer_level_up(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
@@ -31,6 +36,11 @@ void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("pendant_shop", pendant_shop);
   registry.AddObject("item_shop", item_shop);
   registry.AddObject("role_shop", role_shop);
+  registry.AddObject("luckshop", luckshop);
+  registry.AddObject("luck_shop_item", luck_shop_item);
+  registry.AddObject("champion_reward", champion_reward);
+  registry.AddObject("racer_title", racer_title);
+  registry.AddObject("racer_level_up", racer_level_up);
 }
 
 }  // namespace economy

@@ -3,13 +3,18 @@
 // shops, lucky shop, sign-in, rewards), owned together and bound to their
 // layouts in one place.
 
+#include "economy/champion_reward.hpp"
 #include "economy/daily_gift.hpp"
 #include "economy/free_gift.hpp"
 #include "economy/gift_page.hpp"
 #include "economy/item_shop.hpp"
+#include "economy/luck_shop_item.hpp"
+#include "economy/luckshop.hpp"
 #include "economy/paint_page.hpp"
 #include "economy/paint_prompt.hpp"
 #include "economy/pendant_shop.hpp"
+#include "economy/racer_level_up.hpp"
+#include "economy/racer_title.hpp"
 #include "economy/reward.hpp"
 #include "economy/role_shop.hpp"
 #include "economy/shop.hpp"
@@ -41,6 +46,11 @@ class ShopPages {
   PendantShop pendant_shop;
   ItemShop item_shop;
   RoleShop role_shop;
+  LuckShop luckshop;
+  LuckShopItem luck_shop_item;
+  ChampionReward champion_reward;
+  RacerTitle racer_title;
+  RacerLevelUp racer_level_up;
 };
 
 }  // namespace economy
