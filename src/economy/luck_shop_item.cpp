@@ -1,7 +1,9 @@
 #include "economy/luck_shop_item.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/saturating.hpp"
 #include "game.hpp"
@@ -43,9 +45,9 @@ LuckShopItem::LuckShopItem(Game& g) : Page(g) {
       });
 }
 
-void LuckShopItem::Init(platform::Control& object) {
-  Page::Init(object);
+platform::Result LuckShopItem::EventInit(platform::ControlId) {
   FindCells();
+  return 1;
 }
 
 void LuckShopItem::FindCells() {

@@ -20,8 +20,7 @@ class LuckShopItem : public ui::Page {
 
   explicit LuckShopItem(Game& g);
 
-  void Init(platform::Control& object) override;
-  platform::Result EventInit(platform::ControlId) override { return 1; }
+  platform::Result EventInit(platform::ControlId) override;
   platform::Result EventActive(const platform::Caller& caller) override;
   int Event_Enter(const platform::ControlEvent& e);
 

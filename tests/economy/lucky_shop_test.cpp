@@ -11,6 +11,7 @@
 #include "economy/luck_shop_item.hpp"
 #include "economy/luckshop.hpp"
 #include "support/shop_fixture.hpp"
+#include "support/stars.hpp"
 
 namespace {
 
@@ -23,13 +24,8 @@ class LuckyShopTest : public testing_support::ShopTest {
   }
   economy::LuckShop& page() { return game().pages.shop.luckshop; }
   economy::LuckShopItem& pop() { return game().pages.shop.luck_shop_item; }
-  void Stars(int n) {
-    for (auto& [main, rounds] : game().GameLevel.records)
-      for (state::LevelRecord& record : rounds) {
-        record.star = std::min(3, n);
-        n -= record.star;
-      }
-  }
+  void Stars(int n) { testing_support::SetStars(game(), n); }
+
   void Open() {
     OpenTopbar();
     topbar().ShowPage("lucky_shop");

@@ -7,6 +7,7 @@
 
 #include "economy/racer_title.hpp"
 #include "game.hpp"
+#include "support/stars.hpp"
 #include "support/ui_fixture.hpp"
 #include "ui/controls/radiobutton.hpp"
 
@@ -16,13 +17,8 @@ class RacerTitleTest : public testing_support::UiTest {
  protected:
   RacerTitleTest() { game().playerdata.m_tutorial_level.assign(6, 1); }
   economy::RacerTitle& page() { return game().pages.shop.racer_title; }
-  void Stars(int n) {
-    for (auto& [main, rounds] : game().GameLevel.records)
-      for (state::LevelRecord& record : rounds) {
-        record.star = std::min(3, n);
-        n -= record.star;
-      }
-  }
+  void Stars(int n) { testing_support::SetStars(game(), n); }
+
   void Open() { ui().OpenWindow("racer_title"); }
   void Close() { Tap("racer_title.btn_close_rt"); }
   // The title groups are title_btnobj and its seven copies, in the row's order.

@@ -1,4 +1,6 @@
 // The hub's racer-title bar, its title button and the hand that leads to it.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "game.hpp"
