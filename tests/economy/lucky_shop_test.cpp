@@ -255,3 +255,23 @@ TEST_F(LuckyShopTest, BackAndTheBackKeyShowTheHubAndDropTheBanner) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChampionRewardTest : public testing_support::ShopTest {};
+
+TEST_F(ChampionRewardTest, EachOpeningPlaysItsAnimationFromTheStartAndEnterCloses) {
+  for (int visit = 0; visit < 2; ++visit) {
+    ui().OpenWindow("champion_reward");
+    const host::UiAnimation* played =
+        static_cast<host::UiNode*>(ui().LoadedPage("champion_reward"))->Animation();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->name, "lucky_pop_item");
+    EXPECT_DOUBLE_EQ(played->time, 0.0);
+    Frames(5);
+    Tap("champion_reward.btn_enter_cr");
+    EXPECT_FALSE(ui().IsOpen("champion_reward"));
+  }
+}
+
+}  // namespace

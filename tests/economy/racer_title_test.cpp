@@ -183,6 +183,10 @@ TEST_F(HubTitleTest, ANewLevelOpensTheLevelUpWhoseWayToTheTitlesLocksTheHub) {
   Stars(6);
   game().pages.shell.topbar.ShowPage("main_page");
   ASSERT_TRUE(ui().IsOpen("racer_level_up"));
+  const host::UiAnimation* played =
+      static_cast<host::UiNode*>(ui().LoadedPage("racer_level_up"))->Animation();
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->name, "jiaoxue_diru");
   Tap("racer_level_up.btn_gotitle");
   EXPECT_FALSE(ui().IsOpen("racer_level_up"));
   EXPECT_TRUE(Node("main_page.main_page_tutorial_hand_3").IsVisible());
