@@ -65,6 +65,25 @@ std::pair<std::string, platform::SaveValue> KeyValue(const platform::SaveTable& 
   return {key, ParseNumber(a[at + 2], "the value of " + key)};
 }
 
+// set stars N: level records, in level order three stars each, that add up to N stars.
+void SetStars(Session& s, const Args& a) {
+  Need(a, 3, 3, "set stars N");
+  s.EnsureLoaded();
+  const double wanted = ParseNumber(a[2], "the stars");
+  auto& records = s.game().GameLevel.records;
+  int most = 0;
+  for (const auto& [main, rounds] : records)
+    most += static_cast<int>(rounds.size()) * 3;
+  if (wanted < 0 || wanted > most || wanted != static_cast<int>(wanted))
+    Malformed("set stars: a whole number 0.." + std::to_string(most));
+  int left = static_cast<int>(wanted);
+  for (auto& [main, rounds] : records)
+    for (state::LevelRecord& record : rounds) {
+      record.star = std::min(3, left);
+      left -= record.star;
+    }
+}
+
 // set save KEY = VALUE: the live state takes the value as a load would, without the day
 // change a load performs and with every other value as it stands.
 // The load a set-up needs when nothing has loaded the save file yet: its values, as the
@@ -84,6 +103,7 @@ void LoadWithoutNewDay(Session& s) {
 }
 
 void SetSave(Session& s, const Args& a) {
+  if (a.size() > 1 && a[1] == "stars") return SetStars(s, a);
   const std::string usage = "set save KEY = VALUE";
   if (a.size() < 2 || a[1] != "save") Malformed("usage: " + usage);
   Game& g = s.game();
@@ -173,9 +193,9 @@ void RegisterSaveCommands(CommandTable& t) {
                }};
   t["store"] = {"store KEY = VALUE", "writes one value into the save file before the game loads it",
                 Store};
-  t["set"] = {"set save KEY = VALUE",
+  t["set"] = {"set save KEY = VALUE | set stars N",
               "sets one value of the live player state by its save key, as a load would "
-              "(no day change)",
+              "(no day change); or gives the level records N stars in all",
               SetSave};
   ShowTargets()["save"] = {"show save [PREFIX]",
                            "the save table the game would write now, keys in natural order",

@@ -6,6 +6,20 @@
 
 namespace career {
 
+namespace {
+
+void ShowPrizes(Game& game, int sequence, const data::PrizeTable& table, bool preview) {
+  try {
+    game.ui.OpenWindow("lucky_shop_item");
+  } catch (const platform::UiError& e) {
+    game.log.Print(std::string("career: ") + e.what());
+    return;
+  }
+  game.pages.shop.luck_shop_item.SetItems(sequence, &table, preview);
+}
+
+}  // namespace
+
 void ShowTip(Game& game, int tip) {
   game.log.Print("career: tip " + std::to_string(tip));
   try {
@@ -16,16 +30,12 @@ void ShowTip(Game& game, int tip) {
 }
 
 void ShowMapPrizes(Game& game, int sequence, bool preview) {
-  game.log.Print("career: prizes lucky_seq_" + std::to_string(sequence) +
-                 (preview ? " shown" : " paid"));
-  if (!preview) game.bridge.Save();
+  ShowPrizes(game, sequence, game.tables.prizes.top_gift_2, preview);
 }
 
 void ShowCupPrizes(Game& game, int cup, bool preview) {
   const int sequence = game.tables.exl_level_data_info.GetCiftID(cup, game.log);
-  game.log.Print("career: cup prizes lucky_seq_" + std::to_string(sequence) +
-                 (preview ? " shown" : " paid"));
-  if (!preview) game.bridge.Save();
+  ShowPrizes(game, sequence, game.tables.prizes.top_gift, preview);
 }
 
 }  // namespace career

@@ -17,7 +17,12 @@ ShopPages::ShopPages(Game& game)
       pendant_shop(game),
       item_shop(game),
       role_shop(game),
-      car_shop(game) {}
+      car_shop(game),
+      luckshop(game),
+      luck_shop_item(game),
+      champion_reward(game),
+      racer_title(game),
+      racer_level_up(game) {}
 
 void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("shop", shop);
@@ -33,6 +38,11 @@ void ShopPages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("item_shop", item_shop);
   registry.AddObject("role_shop", role_shop);
   registry.AddObject("car_shop", car_shop);
+  registry.AddObject("luckshop", luckshop);
+  registry.AddObject("luck_shop_item", luck_shop_item);
+  registry.AddObject("champion_reward", champion_reward);
+  registry.AddObject("racer_title", racer_title);
+  registry.AddObject("racer_level_up", racer_level_up);
 }
 
 }  // namespace economy

@@ -4,13 +4,18 @@
 // layouts in one place.
 
 #include "economy/car_shop.hpp"
+#include "economy/champion_reward.hpp"
 #include "economy/daily_gift.hpp"
 #include "economy/free_gift.hpp"
 #include "economy/gift_page.hpp"
 #include "economy/item_shop.hpp"
+#include "economy/luck_shop_item.hpp"
+#include "economy/luckshop.hpp"
 #include "economy/paint_page.hpp"
 #include "economy/paint_prompt.hpp"
 #include "economy/pendant_shop.hpp"
+#include "economy/racer_level_up.hpp"
+#include "economy/racer_title.hpp"
 #include "economy/reward.hpp"
 #include "economy/role_shop.hpp"
 #include "economy/shop.hpp"
@@ -43,6 +48,11 @@ class ShopPages {
   ItemShop item_shop;
   RoleShop role_shop;
   CarShop car_shop;
+  LuckShop luckshop;
+  LuckShopItem luck_shop_item;
+  ChampionReward champion_reward;
+  RacerTitle racer_title;
+  RacerLevelUp racer_level_up;
 };
 
 }  // namespace economy

@@ -40,6 +40,7 @@ MainPage::MainPage(Game& g) : Page(g) {
   On("btn_playerinfo", &MainPage::Event_PlayerInfo);
   On("btn_sign", &MainPage::Event_Sign);
   On("btn_challenge", &MainPage::Event_Challenge);
+  On("btn_playertitle", &MainPage::Event_Title);
   On("btn_back", &MainPage::Event_Back);
   On("btn_startgame", &MainPage::Event_GameStart);
   operations.Add("Event_GameStart", {},
@@ -50,6 +51,7 @@ MainPage::MainPage(Game& g) : Page(g) {
   operations.Add("VedioLoad", {}, [this](const OperationArgs&) { VedioLoad(); });
   operations.Add("IsVedio", {}, [this](const OperationArgs&) { IsVedio(); });
   operations.Add("SetHint", {}, [this](const OperationArgs&) { SetHint(); });
+  operations.Add("SetTitleBtn", {}, [this](const OperationArgs&) { SetTitleBtn(); });
 }
 
 platform::Result MainPage::EventActive(const platform::Caller&) {
@@ -86,6 +88,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
   Brighten(m_object, true);
   if (!game.deblocking) RunTutorials();
   SetHint();
+  SetTitleBtn();
   m_init = true;
   ShowAds();
   return 1;

@@ -22,6 +22,10 @@ class MainPage : public Page {
 
   // Recomputes the hint badges.
   void SetHint();
+  // Recomputes the racer-title bar; a title level new since the last time opens the level-up.
+  void SetTitleBtn();
+  // Shows the hand at the title button and leaves that button the only one taking input.
+  void PointAtTitle();
 
   int Event_Map(const platform::ControlEvent& e);
   int Event_Network(const platform::ControlEvent& e);
@@ -34,6 +38,7 @@ class MainPage : public Page {
   int Event_PlayerInfo(const platform::ControlEvent& e);
   int Event_Sign(const platform::ControlEvent& e);
   int Event_Challenge(const platform::ControlEvent& e);
+  int Event_Title(const platform::ControlEvent& e);
   int Event_Back(const platform::ControlEvent& e);
   int Event_Vedio(const platform::ControlEvent& e);
   // The shell's video entry points: a video is ready, the hub's video was watched, prepare
@@ -47,6 +52,7 @@ class MainPage : public Page {
 
   std::array<platform::Control*, 2> m_tutorial_hands{};
   bool m_init = false;
+  int m_title_level = 0;  // the title level the title bar showed last
   bool m_isopen = false;
   int m_interad = 0;
   double m_time = 0;
