@@ -113,17 +113,24 @@ void BM_RoleShopFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RoleShopFrame);
+
 // The car shop open in the top bar with its four bars easing (argument 1) against the top
 // bar alone (argument 0): what the page adds to the frame, and its allocations (none).
-void BM_CarShopFrame(benchmark::State& state) {
-  World w;
+// The top bar open past the car-shop tutorial, hosting the car shop when asked, with car 1
+// at its top levels so that every bar has a way to go.
+economy::CarShop& GarageInTopbar(World& w, bool shown) {
   Game& game = w.hosted.game();
   game.playerdata.CarShopTutorial() = 1;
   game.PlayerCarData.Car(1) = {10, 10, 10, 10};
   game.pages.shell.topbar.Open();
+  if (shown) game.pages.shell.topbar.ShowPage("car_shop");
+  return game.pages.shop.car_shop;
+}
+
+void BM_CarShopFrame(benchmark::State& state) {
+  World w;
   // Argument 0: the top bar alone, the baseline the car shop adds to.
-  if (state.range(0) == 1) game.pages.shell.topbar.ShowPage("car_shop");
-  economy::CarShop& shop = game.pages.shop.car_shop;
+  economy::CarShop& shop = GarageInTopbar(w, state.range(0) == 1);
   w.Kick();
   w.hosted.host().Frame(1.0 / 30);
   bench::CountFrames(state, "allocations_per_frame", [&w, &shop] {
@@ -139,13 +146,8 @@ BENCHMARK(BM_CarShopFrame)->Arg(0)->Arg(1);
 // The car shop's own part of a frame: its Update with the four bars easing.
 void BM_CarShopUpdate(benchmark::State& state) {
   World w;
-  Game& game = w.hosted.game();
-  game.playerdata.CarShopTutorial() = 1;
-  game.PlayerCarData.Car(1) = {10, 10, 10, 10};
-  game.pages.shell.topbar.Open();
-  game.pages.shell.topbar.ShowPage("car_shop");
+  economy::CarShop& shop = GarageInTopbar(w, true);
   w.hosted.host().Frame(1.0 / 30);
-  economy::CarShop& shop = game.pages.shop.car_shop;
   bench::CountFrames(state, "allocations_per_frame", [&shop] {
     shop.m_barrationow.fill(0);
     shop.Update(1.0 / 30);
