@@ -170,7 +170,7 @@ int ItemShop::Event_Equip(const platform::ControlEvent&) {
 int ItemShop::Event_Back(const platform::ControlEvent&) {
   race::Battle& battle = game.pages.race.battle;
   ui::Topbar& topbar = game.pages.shell.topbar;
-  if (!battle.m_isopen && !ui().IsOpen("winlose")) {
+  if (!battle.m_isopen && !game.pages.race.winlose.m_isopen) {
     topbar.ShowPage("main_page");
   } else {
     topbar.Close();
