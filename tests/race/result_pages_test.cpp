@@ -310,10 +310,7 @@ TEST_F(ResultRace, EndMenuRoutesAndLeavesOnce) {
     EXPECT_FALSE(f.rm().m_begin);
     EXPECT_EQ(f.rm().m_goldmodelid, 0);
     EXPECT_TRUE(f.game().carlist.empty());
-    // Pages still to come have no layout yet; those there are open in the top bar.
-    if (std::string_view(c.page) != "daily_battle") {
-      EXPECT_TRUE(f.game().ui.IsOpen(c.page));
-    }
+    EXPECT_TRUE(f.game().ui.IsOpen(c.page));
   }
 }
 
