@@ -6,15 +6,6 @@
 
 namespace career {
 
-void ShowTip(Game& game, int tip) {
-  game.log.Print("career: tip " + std::to_string(tip));
-  try {
-    game.ui.OpenDialog("help_page");
-  } catch (const platform::UiError& e) {
-    game.log.Print(std::string("career: ") + e.what());
-  }
-}
-
 void ShowMapPrizes(Game& game, int sequence, bool preview) {
   game.log.Print("career: prizes lucky_seq_" + std::to_string(sequence) +
                  (preview ? " shown" : " paid"));

@@ -1,14 +1,12 @@
 #pragma once
-// The calls career pages make into pages that are still thin: the tip dialog and
-// the prize pop-up. Each is the one place to point at the real page once it
+// The calls career pages make into pages that are still thin: the prize pop-up.
+// Each is the one place to point at the real page once it
 // offers the operation.
 
 class Game;
 
 namespace career {
 
-// The tip dialog "help_page" with one tip.
-void ShowTip(Game& game, int tip);
 // The prize pop-up "lucky_shop_item" on a sequence of the maps' prize table; a
 // preview only shows it, otherwise the prizes are paid and the game saves.
 void ShowMapPrizes(Game& game, int sequence, bool preview);

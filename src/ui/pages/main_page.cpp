@@ -23,8 +23,15 @@ constexpr int kTipCarShop = 0;
 constexpr int kTipRoleShop = 3;
 constexpr int kTipChallenge = 14;
 constexpr int kTransformItem = 6;
+constexpr int kHubGiftList = 4;
 constexpr const char* kVideoButton = "btn_vedio_mp";
 constexpr const char* kHands[] = {"main_page_tutorial_hand_1", "main_page_tutorial_hand_2"};
+
+// Whether the price of a step is charged and the player has it.
+bool Affordable(const state::PlayerData& player, const std::optional<data::UpgradeCost>& price) {
+  if (!price || price->Amount() == 0) return false;
+  return price->Amount() <= (price->InGold() ? player.m_gold : player.m_crystal);
+}
 
 }  // namespace
 
@@ -65,6 +72,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
       !owned.empty() && std::all_of(owned.begin(), owned.end(), [](int o) { return o != 0; });
   auto& gifts = game.playerdata.m_gift_data;
   if (all_racers && gifts.size() > kGiftPackAllRacers) gifts[kGiftPackAllRacers] = 1;
+  RefreshCarShop();
   if (!m_init) {
     for (std::size_t i = 0; i < m_tutorial_hands.size(); ++i) {
       m_tutorial_hands[i] = Find(kHands[i]);
@@ -92,8 +100,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
 void MainPage::RunTutorials() {
   platform::Control* bar = GetPage("topbar");
   if (game.playerdata.CarShopTutorial() == 0) {
-    OpenDialog("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipCarShop));
+    game.pages.shell.helppage.ShowTip(kTipCarShop, true);
     if (m_tutorial_hands[0] != nullptr) m_tutorial_hands[0]->Show(true);
     Dim(bar);
     Dim(m_object);
@@ -102,8 +109,7 @@ void MainPage::RunTutorials() {
     return;
   }
   if (game.playerdata.m_firstlose == 1) {
-    OpenDialog("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipRoleShop));
+    game.pages.shell.helppage.ShowTip(kTipRoleShop, true);
     if (m_tutorial_hands[1] != nullptr) m_tutorial_hands[1]->Show(true);
     Dim(bar);
     Dim(m_object);
@@ -144,6 +150,29 @@ void MainPage::ShowAds() {
   }
   game.bridge.SystemRequest(vis::kTitleOrHubShown);
   m_time = 0;
+  OfferGift();
+}
+
+void MainPage::OfferGift() {
+  m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(kHubGiftList);
+  if (m_gifts != nullptr && m_gifts->Mode() != 0)
+    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts));
+}
+
+void MainPage::RefreshCarShop() {
+  if (car_shop.refresh)
+    car_shop.refresh();
+  else
+    game.log.Print("car_shop refresh");
+}
+
+void MainPage::ShowCarShop(bool next, bool net) {
+  ShowInTopbar("car_shop");
+  if (car_shop.set_next)
+    car_shop.set_next(next, net);
+  else
+    game.log.Print(std::string("car_shop m_net ") + (net ? "true" : "false") + ", SetNext " +
+                   (next ? "true" : "false"));
 }
 
 platform::Result MainPage::EventDeactive(const platform::Caller&) {
@@ -204,6 +233,27 @@ void MainPage::SetHint() {
   }
   show({"hint_2_mp", "surround_reward"}, reward);
   show({"hint_3_mp"}, CarUpgradeAffordable());
+  show({"hint_4_mp"}, RacerUpgradeAffordable());
+  show({"surround_luck"}, FreeDrawOpen());
+}
+
+// Whether the selected racer can be raised a level at the price its upgrade charges.
+bool MainPage::RacerUpgradeAffordable() const {
+  const int id = game.race_manager.PlayerRoleId();
+  const data::RoleRow* row = game.tables.exl_role_data.FindById(id);
+  const auto& levels = game.playerdata.m_roles;
+  if (row == nullptr || id < 1 || static_cast<std::size_t>(id) > levels.size()) return false;
+  const int level = levels[static_cast<std::size_t>(id - 1)];
+  if (level >= game.tables.role_data.max_level) return false;
+  return Affordable(game.playerdata, row->StepPrice(level));
+}
+
+// Whether the lucky shop's next free draw is open at the player's stars.
+bool MainPage::FreeDrawOpen() const {
+  const int stage = game.playerdata.m_luckstage;
+  const auto& lucky = game.tables.prizes.lucky_shop;
+  return stage <= data::LuckyShopTable::kStages &&
+         stage <= lucky.StageForStars(game.GameLevel.GetStars());
 }
 
 // Whether one stat of the selected car can be raised at the price its upgrade charges.
@@ -218,10 +268,7 @@ bool MainPage::CarUpgradeAffordable() const {
        {data::CarStat::kHp, data::CarStat::kSpeed, data::CarStat::kAcc, data::CarStat::kCtrl}) {
     const int level = levels[static_cast<std::size_t>(stat)];
     if (level >= car->MaxLevel(stat) || level >= state::CarLevels::kMaxLevel) continue;
-    const std::optional<data::UpgradeCost> price = car->StepPrice(stat, level);
-    if (!price || price->Amount() == 0) continue;
-    const int have = price->InGold() ? game.playerdata.m_gold : game.playerdata.m_crystal;
-    if (price->Amount() <= have) return true;
+    if (Affordable(game.playerdata, car->StepPrice(stat, level))) return true;
   }
   return false;
 }
@@ -247,8 +294,7 @@ void MainPage::Dim(platform::Control* control) {
 int MainPage::Event_Map(const platform::ControlEvent&) {
   if (game.playerdata.FirstRaceTutorial() == 0) return Event_GameStart(platform::FromCode{});
   game.musiclist.BtnSound();
-  ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net false, SetNext true");
+  ShowCarShop(true, false);
   if (m_tutorial_hands[0] != nullptr) m_tutorial_hands[0]->Show(false);
   return 1;
 }
@@ -256,16 +302,14 @@ int MainPage::Event_Map(const platform::ControlEvent&) {
 int MainPage::Event_Network(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   game.bridge.EventNoticeEx("net_click", "");
-  ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net true, SetNext true");
+  ShowCarShop(true, true);
   return 1;
 }
 
 int MainPage::Event_CarShop(const platform::ControlEvent&) {
   if (Refused()) return 0;
   game.musiclist.BtnSound();
-  ShowInTopbar("car_shop");
-  game.log.Print("car_shop m_net false, SetNext false");
+  ShowCarShop(false, false);
   return 1;
 }
 
@@ -326,8 +370,7 @@ int MainPage::Event_Sign(const platform::ControlEvent&) {
 int MainPage::Event_Challenge(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   if (game.GameLevel.GetStars() < kStarsForChallenge) {
-    OpenWindow("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipChallenge));
+    game.pages.shell.helppage.ShowTip(kTipChallenge, false);
   } else if (game.deblocking) {
     ShowInTopbar("role");
     game.pages.shop.role_shop.SetNext(true);
@@ -382,8 +425,7 @@ void MainPage::VedioEnd() {
   m_video_pending = false;
   ++game.Prop.Count(kTransformItem);
   game.bridge.Save();
-  OpenDialog("item_get_net");
-  game.log.Print("item_get_net SetPage item 1 ", std::to_string(kTransformItem));
+  game.pages.career.item_get_net.Open("item", 1, kTransformItem);
 }
 
 void MainPage::VedioLoad() {

@@ -6,6 +6,11 @@
 #include <array>
 
 #include "ui/page.hpp"
+#include "ui/pages/car_shop_hook.hpp"
+
+namespace state {
+struct GiftList;
+}
 
 namespace ui {
 
@@ -45,7 +50,11 @@ class MainPage : public Page {
   // Starts the race of the level set in the race manager; works with the hub closed.
   int Event_GameStart(const platform::ControlEvent& e);
 
+  // The car shop's calls, filled in by the car shop.
+  CarShopHook car_shop;
+
   std::array<platform::Control*, 2> m_tutorial_hands{};
+  state::GiftList* m_gifts = nullptr;
   bool m_init = false;
   bool m_isopen = false;
   int m_interad = 0;
@@ -57,6 +66,12 @@ class MainPage : public Page {
   // Whether a refusing button refuses now: while the car-shop tutorial's hand shows.
   bool Refused() const;
   bool CarUpgradeAffordable() const;
+  bool RacerUpgradeAffordable() const;
+  bool FreeDrawOpen() const;
+  void RefreshCarShop();
+  // Shows the car shop in the top bar, with its Next overlay and where Next leads.
+  void ShowCarShop(bool next, bool net);
+  void OfferGift();
   void ShowInTopbar(const char* page);
   void Brighten(platform::Control* control, bool input);
   void Dim(platform::Control* control);
