@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/pages/offers.hpp"
 
 namespace ui {
 
@@ -56,9 +57,7 @@ platform::Result AdBanner::EventKeyUp(int) {
 }
 
 int AdBanner::GetIt(int offer) {
-  game.bridge.OpenGameInstall(offer);
-  game.bridge.EventNotice("click_game1");
-  return 1;
+  return OpenOffer(game.bridge, offer, "click_game1");
 }
 
 int AdBanner::Event_GetIt1(const platform::ControlEvent&) {

@@ -1,7 +1,7 @@
 #include "ui/pages/adinter.hpp"
 
 #include "game.hpp"
-#include "ui/pages/offer_image.hpp"
+#include "ui/pages/offers.hpp"
 
 namespace ui {
 
@@ -34,9 +34,7 @@ int AdInter::Event_Close(const platform::ControlEvent&) {
 }
 
 int AdInter::Event_GetIt(const platform::ControlEvent&) {
-  game.bridge.OpenGameInstall(0);
-  game.bridge.EventNotice("click_ad_inter");
-  return 1;
+  return OpenOffer(game.bridge, 0, "click_ad_inter");
 }
 
 }  // namespace ui

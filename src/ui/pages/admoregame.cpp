@@ -2,7 +2,7 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/pages/offer_image.hpp"
+#include "ui/pages/offers.hpp"
 
 namespace ui {
 
@@ -56,9 +56,7 @@ int AdMoreGame::Event_More_Game(const platform::ControlEvent&) {
 }
 
 int AdMoreGame::Event_GetIt(const platform::ControlEvent&) {
-  game.bridge.OpenGameInstall(0);
-  game.bridge.EventNotice("click_game1");
-  return 1;
+  return OpenOffer(game.bridge, 0, "click_game1");
 }
 
 }  // namespace ui
