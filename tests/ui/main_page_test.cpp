@@ -188,4 +188,16 @@ TEST_F(MainPage, AWatchedVideoShowsOneTransformItemInTheRewardDialog) {
   EXPECT_TRUE(ui().IsOpen("item_get_net"));
 }
 
+TEST_F(MainPage, TheHubOffersAPackFromTheFourthGiftListOnlyWhenItsModeIsOn) {
+  for (const auto& [fourth, offered] : {std::pair{"1_3_5", true}, std::pair{"0_3_5", false}}) {
+    const std::string lists = std::string("1_1 1_2 1_4 ") + fourth;
+    game().SetZvCtrl(lists, 5, 0, 0, 0);
+    game().OpenIapDialog = true;
+    OpenTopbar();
+    EXPECT_EQ(ui().IsOpen("shop_gift_info"), offered) << fourth;
+    if (offered) ui().Close(*ui().LoadedPage("shop_gift_info"));
+    topbar().Close();
+  }
+}
+
 }  // namespace
