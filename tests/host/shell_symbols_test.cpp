@@ -52,13 +52,13 @@ TEST_F(ShellSymbols, TheExitRequestIsRecordedAndTheAppRunsOn) {
 }
 
 TEST_F(ShellSymbols, InTheLevelEditorTheRaceStartDoesNothing) {
-  ui().SetEditor(true);
+  host().SetEditor(true);
   game().race_manager.SetMainLevel(1);
   game().race_manager.SetSecondaryLevel(1);
   Mark();
   EXPECT_EQ(game().pages.shell.main_page.Event_GameStart(platform::FromCode{}), 0);
   EXPECT_TRUE(Calls("StartLoading").empty());
-  ui().SetEditor(false);
+  host().SetEditor(false);
   EXPECT_EQ(game().pages.shell.main_page.Event_GameStart(platform::FromCode{}), 1);
 }
 
