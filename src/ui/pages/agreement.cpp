@@ -51,8 +51,6 @@ int Agreement::Event_Close(const platform::ControlEvent&) {
 void Agreement::ShowPage() {
   const std::string index = std::to_string(m_index);
   game.log.Print("index " + index);
-  // Looked up as the layout has it, though nothing is done with it.
-  (void)Find("box_agreement");
   if (platform::Control* text = Find("st_agreement")) text->SetSymbol("usertext" + index);
   if (platform::Control* label = Find("st_page_agreement"))
     label->SetText(index + "/" + std::to_string(m_max));
