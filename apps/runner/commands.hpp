@@ -44,6 +44,10 @@ std::string HelpText(const Args& topic);
 // The payment service's scripting and unasked callbacks, under "shell" (commands_pay.cpp).
 const std::vector<std::string>& PaymentShellCalls();
 void PaymentShell(Session& s, const Args& a);
+// The shell's scripted answers (answer, symbol, qq) and its calls of entry points.
+const std::vector<std::string>& ShellScriptCalls();
+void ShellScript(Session& s, const Args& a);
+void CallEntryPoint(Session& s, const Args& a);
 
 // The shell starts the app (GameInit) and the phone's answers arrive.
 void StartApp(Session& s);

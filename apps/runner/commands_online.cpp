@@ -115,7 +115,7 @@ void ExpectOnline(Session& s, const Args& a) {
     const auto* list = a[2] == "rows" ? store.Ranks(a[3]) : store.Prizes(a[3]);
     check(a[2] + " " + a[3], ParseInt(a[4], "N"), list ? list->size() : 0);
   } else if (a.size() == 4 && a[2] == "tip") {
-    const std::string line = "tip " + std::to_string(ParseInt(a[3], "the tip"));
+    const std::string line = "help_page tip " + std::to_string(ParseInt(a[3], "the tip")) + " ";
     if (!s.game().log.Contains(line)) ExpectFailed("online: no " + line + " was shown");
   } else {
     Malformed("usage: expect online racecount N | rows KEY N | prizes KEY N | tip N");

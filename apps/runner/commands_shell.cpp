@@ -40,7 +40,8 @@ void Shell(Session& s, const Args& a) {
   if (a.size() < 2)
     Malformed(
         "usage: shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|"
-        "signin|isnetwork|loading|call|pay|restore|code|purchased|restored|giftcode ...");
+        "signin|isnetwork|loading|call|answer|symbol|player|qq|pay|restore|code|purchased|"
+        "restored|giftcode ...");
   Game& game = s.game();
   const std::string& what = a[1];
   if (what == "console") {
@@ -61,9 +62,12 @@ void Shell(Session& s, const Args& a) {
     if (a.size() != 5) Malformed("usage: shell promotion SECTION KEY VALUE");
     s.host().bridge().promotions[{a[2], a[3]}] = ParseNumber(a[4], "the promotion value");
   } else if (what == "player") {
-    // The player's name as the shell knows it (any bytes: the pages clean what they show).
-    if (a.size() != 3) Malformed("usage: shell player NAME");
-    s.host().bridge().SetIdentity(a[2], s.host().bridge().GetPlayerID());
+    // The player's name (and id) as the shell knows them (any bytes: the pages clean what
+    // they show).
+    if (a.size() != 3 && a.size() != 4) Malformed("usage: shell player NAME [ID]");
+    auto& bridge = s.host().bridge();
+    bridge.SetIdentity(a[2],
+                       a.size() == 4 ? ParseNumber(a[3], "the player id") : bridge.player_id());
   } else if (what == "phone") {
     // What the phone answers at start-up: channel number, carrier sub-channel, sound.
     if (a.size() != 5 || (a[4] != "on" && a[4] != "off"))
@@ -111,14 +115,10 @@ void Shell(Session& s, const Args& a) {
     else if (a[2] != "auto")
       step = ParseNumber(a[2], "the loading progress");
   } else if (what == "call") {
-    if (a.size() != 3) Malformed("usage: shell call revive.EnableVedio|revive.VedioEnd");
-    race::Revive& revive = game.pages.race.revive;
-    if (a[2] == "revive.EnableVedio")
-      revive.EnableVedio();
-    else if (a[2] == "revive.VedioEnd")
-      revive.VedioEnd();
-    else
-      Unknown("entry point", a[2], {"revive.EnableVedio", "revive.VedioEnd"});
+    CallEntryPoint(s, a);
+  } else if (std::find(ShellScriptCalls().begin(), ShellScriptCalls().end(), what) !=
+             ShellScriptCalls().end()) {
+    ShellScript(s, a);
   } else if (std::find(PaymentShellCalls().begin(), PaymentShellCalls().end(), what) !=
              PaymentShellCalls().end()) {
     PaymentShell(s, a);
@@ -127,6 +127,7 @@ void Shell(Session& s, const Args& a) {
         "call",  "channel-number", "console",   "isnetwork",       "loading", "luck",  "moregames",
         "phone", "player",         "promotion", "promotion-ready", "signin",  "zvctrl"};
     calls.insert(calls.end(), PaymentShellCalls().begin(), PaymentShellCalls().end());
+    calls.insert(calls.end(), ShellScriptCalls().begin(), ShellScriptCalls().end());
     std::sort(calls.begin(), calls.end());
     Unknown("shell call", what, calls);
   }
@@ -145,12 +146,13 @@ void RegisterShellCommands(CommandTable& t) {
                 }};
   t["shell"] = {
       "shell console|zvctrl|promotion|phone|channel-number|promotion-ready|luck|moregames|signin|"
-      "isnetwork|loading|call|player|pay|restore|code|purchased|restored|giftcode ...",
+      "isnetwork|loading|call|answer|symbol|player|qq|pay|restore|code|purchased|restored|"
+      "giftcode ...",
       "the shell reports an event, the gift offers, a promotion value, the phone's start-up "
       "answers, whether a promotion or the lucky draw is on offer, its more-games offers, "
-      "its answers to the sign-in request, the scene's loading progress, the player's name or the "
-      "payment "
-      "service's answers, or calls an entry point",
+      "its answers to the sign-in request, the scene's loading progress or the payment "
+      "service's answers, its answer to the video request, a symbol it registers, the "
+      "player's name and id, whether the QQ line shows, or calls an entry point",
       Shell};
   ShowTargets()["requests"] = {"show requests", "every system request so far",
                                [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};

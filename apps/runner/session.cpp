@@ -92,17 +92,19 @@ void Session::Restart() {
     std::string channel, num, sub;
     bool sound;
     decltype(host::HeadlessBridge::promotions) promotions;
-    bool luck, promotion;
+    bool luck, promotion, qq;
     int more_games;
+    std::string player_name;
+    double player_id;
     // The online service is outside the phone: its world and answers outlive the app.
     host::OnlineService online;
   };
   std::optional<Phone> phone;
   if (hosted_) {
     const host::HeadlessBridge& b = hosted_->host().bridge();
-    phone =
-        Phone{b.channel(), b.phone_channel_num, b.phone_channel_sub, b.phone_sound, b.promotions,
-              b.show_luck, b.have_promotion,    b.more_game_count,   b.online};
+    phone = Phone{b.channel(),       b.phone_channel_num, b.phone_channel_sub, b.phone_sound,
+                  b.promotions,      b.show_luck,         b.have_promotion,    b.show_qq,
+                  b.more_game_count, b.player_name(),     b.player_id(),       b.online};
     failed_saves_ += b.failed_saves();
   }
   hosted_.reset();
@@ -122,7 +124,9 @@ void Session::Restart() {
     b.promotions = std::move(phone->promotions);
     b.show_luck = phone->luck;
     b.have_promotion = phone->promotion;
+    b.show_qq = phone->qq;
     b.more_game_count = phone->more_games;
+    b.SetIdentity(phone->player_name, phone->player_id);
     b.online = std::move(phone->online);
     b.online.DropPending();
   }

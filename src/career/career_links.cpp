@@ -20,15 +20,6 @@ void ShowPrizes(Game& game, int sequence, const data::PrizeTable& table, bool pr
 
 }  // namespace
 
-void ShowTip(Game& game, int tip) {
-  game.log.Print("career: tip " + std::to_string(tip));
-  try {
-    game.ui.OpenDialog("help_page");
-  } catch (const platform::UiError& e) {
-    game.log.Print(std::string("career: ") + e.what());
-  }
-}
-
 void ShowMapPrizes(Game& game, int sequence, bool preview) {
   ShowPrizes(game, sequence, game.tables.prizes.top_gift_2, preview);
 }

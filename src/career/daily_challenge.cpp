@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/career_links.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
@@ -79,7 +78,7 @@ int DailyChallenge::Event_Start(const platform::ControlEvent&) {
   const int day = challenge.day;
   if (day < 1 || day > kDays) return 0;
   if (challenge.stars[static_cast<std::size_t>(day - 1)] != 0) {
-    ShowTip(game, kTipTodayDone);
+    game.pages.shell.helppage.ShowTip(kTipTodayDone, false);
     return 0;
   }
   race::RaceManager& rm = game.race_manager;
@@ -95,7 +94,7 @@ int DailyChallenge::Event_GetGold(const platform::ControlEvent&) {
   state::DailyChallenge& challenge = game.Challenge;
   // Only a bank above 0 is paid.
   if (challenge.day != kDays || challenge.gold <= 0) {
-    ShowTip(game, kTipCollectOnDaySeven);
+    game.pages.shell.helppage.ShowTip(kTipCollectOnDaySeven, false);
     return 0;
   }
   const int gold = challenge.gold;

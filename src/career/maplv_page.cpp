@@ -253,7 +253,7 @@ int MapLvPage::Event_Level_Gift(const platform::ControlEvent&) {
   if (m_map < 1 || m_map > static_cast<int>(flags.size()) || flags[m_map - 1] == 1) return 1;
   const int sequence = kFirstMapPrize + m_map;
   if (m_map_stars < m_map_max_stars) {
-    ShowTip(game, kAllStarsTip);
+    game.pages.shell.helppage.ShowTip(kAllStarsTip, true);
     ShowMapPrizes(game, sequence, true);
   } else {
     flags[m_map - 1] = 1;

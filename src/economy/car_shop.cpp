@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/career_links.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
@@ -302,7 +301,7 @@ int CarShop::Event_Next(const platform::ControlEvent& e) {
   if (Visible(m_hand)) return 0;
   if (e.from_code) return Event_Back(e);
   if (!Owned(m_carid)) {
-    career::ShowTip(game, kTipNoCar);
+    game.pages.shell.helppage.ShowTip(kTipNoCar, false);
     return 1;
   }
   if (platform::Control* hand = OverlayHand()) hand->Show(false);

@@ -75,7 +75,8 @@ class EntityWorld final : public platform::EntitySystem {
   void ReportSpeedChange(platform::EntityHandle car, double seconds);
 
   // platform::EntitySystem
-  bool IsEditor() const override { return false; }
+  bool IsEditor() const override { return editor_; }
+  void SetEditor(bool on) { editor_ = on; }
   platform::EntityHandle Find(std::string_view name) const override;
   bool Exists(platform::EntityHandle entity) const override { return Get(entity) != nullptr; }
   std::string_view Name(platform::EntityHandle entity) const override;
@@ -109,6 +110,7 @@ class EntityWorld final : public platform::EntitySystem {
   void PauseRace(bool paused);
 
  private:
+  bool editor_ = false;
   enum class Role { Scene, Car, Projectile };
 
   struct Mover {

@@ -339,14 +339,18 @@ int HeadlessBridge::GetMoreGameCount() {
 }
 void HeadlessBridge::RefreshMoreGameInfo() {
   record_.Add("RefreshMoreGameInfo");
+  if (more_game_count > 0) symbols.Register("_moregame_image_");
 }
 void HeadlessBridge::RefreshBannerInfo() {
   record_.Add("RefreshBannerInfo");
+  for (int n = 1; n <= std::min(more_game_count, 4); ++n)
+    symbols.Register("_moregame_icon_" + std::to_string(n) + "_");
 }
 void HeadlessBridge::OpenGameInstall(int slot) {
   record_.Add("OpenGameInstall " + std::to_string(slot));
 }
 bool HeadlessBridge::IsShowQQ() {
+  record_.Add(std::string("IsShowQQ ") + (show_qq ? "yes" : "no"));
   return show_qq;
 }
 bool HeadlessBridge::IsShowLuck() {
@@ -390,9 +394,11 @@ void HeadlessBridge::EndLevel() {
 }
 
 std::string HeadlessBridge::GetPlayerName() {
+  record_.Add("GetPlayerName");
   return player_name_;
 }
 double HeadlessBridge::GetPlayerID() {
+  record_.Add("GetPlayerID");
   return player_id_;
 }
 

@@ -16,6 +16,7 @@
 #include "host/payment_service.hpp"
 #include "host/record.hpp"
 #include "host/save_file.hpp"
+#include "host/symbol_registry.hpp"
 #include "platform/bridge.hpp"
 #include "platform/exports.hpp"
 
@@ -117,6 +118,8 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
     player_name_ = std::move(name);
     player_id_ = id;
   }
+  const std::string& player_name() const { return player_name_; }
+  double player_id() const { return player_id_; }
 
   Record& record() { return record_; }
   PaymentService& payment() { return payment_; }
@@ -193,9 +196,13 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   // The scripted online service.
   OnlineService online;
 
+  // The symbols the shell registered, which the UI system draws.
+  SymbolRegistry symbols;
   // Promotion answers by section and key.
   std::map<std::pair<std::string, std::string>, double> promotions;
   bool show_qq = false, show_luck = false, have_promotion = false;
+  // Offers the shell has: their count, and whether their pictures are registered on
+  // refresh (the banner's icons for the first four, the single offer's picture).
   int more_game_count = 0;
   // The loading progress answered; none rises to 100 over two polls of a loading (50, 100).
   std::optional<double> loading_step;

@@ -40,6 +40,11 @@ class HeadlessHost {
   HeadlessClock& clock() { return clock_; }
   HeadlessUi& ui() { return ui_; }
   EntityWorld& world() { return world_; }
+  // The level editor runs: the UI system and the scene both say so.
+  void SetEditor(bool on) {
+    ui_.SetEditor(on);
+    world_.SetEditor(on);
+  }
 
   // One frame: the clock, the UI system's animations, the game's frame (the open pages,
   // then the race scene the logic asked for or ended, with its entities and cars), then

@@ -102,7 +102,11 @@ std::string HeadlessUi::ChannelName() const {
 }
 
 bool HeadlessUi::HasSymbol(std::string_view key) const {
-  return symbols_.contains(key);
+  return bridge_.symbols.Has(key);
+}
+
+bool HeadlessUi::SymbolDrawable(std::string_view key) const {
+  return bridge_.symbols.Drawable(key);
 }
 
 UiNode& HeadlessUi::NewNode(std::string name, std::string kind,
@@ -580,12 +584,13 @@ void HeadlessUi::RegisterEvent(platform::Control& target, std::string_view sende
 
 std::string HeadlessUi::Describe(const UiNode& page) const {
   std::string out;
-  auto line = [&out](const UiNode& n, int depth, const auto& self) -> void {
+  auto line = [this, &out](const UiNode& n, int depth, const auto& self) -> void {
     if (!n.visible) return;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += n.name;
     if (!n.kind.empty()) out += " (" + n.kind + ")";
-    if (!n.symbol.empty()) out += " symbol=" + n.symbol;
+    if (!n.symbol.empty())
+      out += " symbol=" + n.symbol + (SymbolDrawable(n.symbol) ? "" : " (not registered)");
     if (!n.material.empty()) out += " material=" + n.material;
     if (!n.text.empty()) out += " text=\"" + n.text + "\"";
     if (!n.input) out += " input=off";

@@ -51,7 +51,11 @@ class HeadlessUi final : public platform::UiSystem {
   // desktop, no layout given, capture, animation or problem.
   void Clear();
   void SetLanguage(std::string language) { language_ = std::move(language); }
-  void RegisterSymbol(std::string key) { symbols_.insert(std::move(key)); }
+  // Whether a symbol key has something to draw: a layout's key, or a shell key the shell
+  // registered.
+  bool SymbolDrawable(std::string_view key) const;
+  // The level editor runs: pages and the race start behave as inside it.
+  void SetEditor(bool on) { editor_ = on; }
 
   // The engine's side: one frame's animations and their end callbacks, keys and touches.
   void Frame(double dt);
@@ -80,7 +84,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::string ChannelName() const override;
   std::string Language() const override { return language_; }
   bool HasSymbol(std::string_view key) const override;
-  bool InEditor() const override { return false; }
+  bool InEditor() const override { return editor_; }
   platform::Control& Clone(platform::Control& source) override;
   void CaptureTouch(platform::Control& control, int touch) override;
   void ReleaseTouch(platform::Control& control, int touch) override;
@@ -149,7 +153,6 @@ class HeadlessUi final : public platform::UiSystem {
   std::map<std::string, data::JsonDocument, std::less<>> given_layouts_;
   const platform::BehaviourRegistry* registry_ = nullptr;
   std::string language_ = "en";
-  std::set<std::string, std::less<>> symbols_;
   std::vector<std::string> problems_;
 
   std::vector<std::unique_ptr<UiNode>> nodes_;  // every node ever made; kept until the end
@@ -160,6 +163,7 @@ class HeadlessUi final : public platform::UiSystem {
   platform::ControlId next_id_ = kFirstOwnId;
   UiNode* desktop_ = nullptr;
   bool recording_ = true;
+  bool editor_ = false;
 
   std::map<int, UiNode*> touch_captures_;  // touch id -> holder
   UiNode* capture_all_ = nullptr;

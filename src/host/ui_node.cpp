@@ -73,7 +73,10 @@ void UiNode::SetTint(const platform::Tint& t) {
 void UiNode::SetSymbol(std::string_view key) {
   if (symbol == key) return;
   symbol.assign(key);
-  if (ui.recording()) ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol));
+  if (!ui.recording()) return;
+  // A shell key the shell never registered draws nothing; the line says so.
+  const char* unregistered = ui.SymbolDrawable(symbol) ? "" : " (not registered)";
+  ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol) + unregistered);
 }
 
 void UiNode::SetText(std::string_view t) {

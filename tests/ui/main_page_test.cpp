@@ -127,4 +127,77 @@ TEST_F(MainPage, TheVideoButtonShowsOnceReadyAndItsEndCreditsOneTransformItemOnc
   EXPECT_EQ(game().Prop.Count(6), before + 1);
 }
 
+TEST_F(MainPage, TheRacerBadgeJudgesTheNextLevelsPriceAndTheLuckyBadgeTheStars) {
+  struct Case {
+    int level;  // the selected racer's level
+    int gold, crystal;
+    bool racer;
+  };
+  const data::RoleRow* row = game().tables.exl_role_data.FindById(1);
+  ASSERT_NE(row, nullptr);
+  const std::optional<data::UpgradeCost> price = row->StepPrice(1);
+  ASSERT_TRUE(price && price->Amount() > 0);
+  const int need = price->Amount();
+  const int top = game().tables.role_data.max_level;
+  for (const Case c :
+       {Case{1, price->InGold() ? need : 0, price->InGold() ? 0 : need, true},
+        Case{1, price->InGold() ? need - 1 : 1000000, price->InGold() ? 1000000 : need - 1, false},
+        Case{top, 1000000, 1000000, false}}) {
+    game().playerdata.m_roles[0] = c.level;
+    game().playerdata.m_gold = c.gold;
+    game().playerdata.m_crystal = c.crystal;
+    OpenTopbar();
+    EXPECT_EQ(Shows("main_page.hint_4_mp"), c.racer) << c.level << " " << c.gold;
+    topbar().Close();
+  }
+  // No stars open the first free draw only; a stage past the last shows nothing.
+  for (const auto& [stage, shown] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{6, false}}) {
+    game().playerdata.m_luckstage = stage;
+    OpenTopbar();
+    EXPECT_EQ(Shows("main_page.surround_luck"), shown) << stage;
+    topbar().Close();
+  }
+}
+
+TEST_F(MainPage, TheHubsGarageButtonsSetWhereTheCarShopsNextLeads) {
+  economy::CarShop& garage = game().pages.shop.car_shop;
+  struct Case {
+    const char* button;
+    bool net;
+    bool next;
+  };
+  for (const Case& c : {Case{"main_page.btn_career", false, true},
+                        Case{"main_page.btn_network", true, true},
+                        Case{"main_page.btn_car_shop", false, false}}) {
+    OpenTopbar();
+    Tap(c.button);
+    EXPECT_TRUE(ui().IsOpen("car_shop")) << c.button;
+    EXPECT_EQ(garage.m_net, c.net) << c.button;
+    EXPECT_EQ(garage.m_next, c.next) << c.button;
+    topbar().Close();
+  }
+}
+
+TEST_F(MainPage, AWatchedVideoShowsOneTransformItemInTheRewardDialog) {
+  bridge().SetShellChannel("android_zevo");
+  OpenTopbar();
+  game().pages.shell.main_page.EnableVedio();
+  Tap("main_page.btn_vedio_mp");
+  game().pages.shell.main_page.VedioEnd();
+  EXPECT_TRUE(ui().IsOpen("item_get_net"));
+}
+
+TEST_F(MainPage, TheHubOffersAPackFromTheFourthGiftListOnlyWhenItsModeIsOn) {
+  for (const auto& [fourth, offered] : {std::pair{"1_3_5", true}, std::pair{"0_3_5", false}}) {
+    const std::string lists = std::string("1_1 1_2 1_4 ") + fourth;
+    game().SetZvCtrl(lists, 5, 0, 0, 0);
+    game().OpenIapDialog = true;
+    OpenTopbar();
+    EXPECT_EQ(ui().IsOpen("shop_gift_info"), offered) << fourth;
+    if (offered) ui().Close(*ui().LoadedPage("shop_gift_info"));
+    topbar().Close();
+  }
+}
+
 }  // namespace

@@ -8,8 +8,7 @@
 namespace career {
 
 void OpenTip(Game& game, int tip) {
-  const std::string* symbol = game.tables.tips_symbol.Tip(tip);
-  game.log.Print("tip " + std::to_string(tip) + " ", symbol ? *symbol : std::string("?"));
+  game.pages.shell.helppage.ShowTip(tip, false);
 }
 
 void StartRace(Game& game) {

@@ -1,7 +1,6 @@
 #pragma once
-// What the online pages ask of pages still to come: the tip dialog and the hub's race
-// start. Until those pages exist each call does the least that keeps the online road
-// playable and logs what it stood in for.
+// What the online pages ask of other pages: the tip dialog, opened as a window, and
+// the hub's race start.
 
 #include <string_view>
 

@@ -23,8 +23,15 @@ constexpr int kTipCarShop = 0;
 constexpr int kTipRoleShop = 3;
 constexpr int kTipChallenge = 14;
 constexpr int kTransformItem = 6;
+constexpr int kHubGiftList = 4;
 constexpr const char* kVideoButton = "btn_vedio_mp";
 constexpr const char* kHands[] = {"main_page_tutorial_hand_1", "main_page_tutorial_hand_2"};
+
+// Whether the price of a step is charged and the player has it.
+bool Affordable(const state::PlayerData& player, const std::optional<data::UpgradeCost>& price) {
+  if (!price || price->Amount() == 0) return false;
+  return price->Amount() <= (price->InGold() ? player.m_gold : player.m_crystal);
+}
 
 }  // namespace
 
@@ -97,8 +104,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
 void MainPage::RunTutorials() {
   platform::Control* bar = GetPage("topbar");
   if (game.playerdata.CarShopTutorial() == 0) {
-    OpenDialog("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipCarShop));
+    game.pages.shell.helppage.ShowTip(kTipCarShop, true);
     if (m_tutorial_hands[0] != nullptr) m_tutorial_hands[0]->Show(true);
     Dim(bar);
     Dim(m_object);
@@ -107,8 +113,7 @@ void MainPage::RunTutorials() {
     return;
   }
   if (game.playerdata.m_firstlose == 1) {
-    OpenDialog("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipRoleShop));
+    game.pages.shell.helppage.ShowTip(kTipRoleShop, true);
     if (m_tutorial_hands[1] != nullptr) m_tutorial_hands[1]->Show(true);
     Dim(bar);
     Dim(m_object);
@@ -149,6 +154,13 @@ void MainPage::ShowAds() {
   }
   game.bridge.SystemRequest(vis::kTitleOrHubShown);
   m_time = 0;
+  OfferGift();
+}
+
+void MainPage::OfferGift() {
+  m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(kHubGiftList);
+  if (m_gifts != nullptr && m_gifts->Mode() != 0)
+    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts));
 }
 
 platform::Result MainPage::EventDeactive(const platform::Caller&) {
@@ -209,6 +221,27 @@ void MainPage::SetHint() {
   }
   show({"hint_2_mp", "surround_reward"}, reward);
   show({"hint_3_mp"}, CarUpgradeAffordable());
+  show({"hint_4_mp"}, RacerUpgradeAffordable());
+  show({"surround_luck"}, FreeDrawOpen());
+}
+
+// Whether the selected racer can be raised a level at the price its upgrade charges.
+bool MainPage::RacerUpgradeAffordable() const {
+  const int id = game.race_manager.PlayerRoleId();
+  const data::RoleRow* row = game.tables.exl_role_data.FindById(id);
+  const auto& levels = game.playerdata.m_roles;
+  if (row == nullptr || id < 1 || static_cast<std::size_t>(id) > levels.size()) return false;
+  const int level = levels[static_cast<std::size_t>(id - 1)];
+  if (level >= game.tables.role_data.max_level) return false;
+  return Affordable(game.playerdata, row->StepPrice(level));
+}
+
+// Whether the lucky shop's next free draw is open at the player's stars.
+bool MainPage::FreeDrawOpen() const {
+  const int stage = game.playerdata.m_luckstage;
+  const auto& lucky = game.tables.prizes.lucky_shop;
+  return stage <= data::LuckyShopTable::kStages &&
+         stage <= lucky.StageForStars(game.GameLevel.GetStars());
 }
 
 // Whether one stat of the selected car can be raised at the price its upgrade charges.
@@ -223,10 +256,7 @@ bool MainPage::CarUpgradeAffordable() const {
        {data::CarStat::kHp, data::CarStat::kSpeed, data::CarStat::kAcc, data::CarStat::kCtrl}) {
     const int level = levels[static_cast<std::size_t>(stat)];
     if (level >= car->MaxLevel(stat) || level >= state::CarLevels::kMaxLevel) continue;
-    const std::optional<data::UpgradeCost> price = car->StepPrice(stat, level);
-    if (!price || price->Amount() == 0) continue;
-    const int have = price->InGold() ? game.playerdata.m_gold : game.playerdata.m_crystal;
-    if (price->Amount() <= have) return true;
+    if (Affordable(game.playerdata, car->StepPrice(stat, level))) return true;
   }
   return false;
 }
@@ -337,8 +367,7 @@ int MainPage::Event_Sign(const platform::ControlEvent&) {
 int MainPage::Event_Challenge(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   if (game.GameLevel.GetStars() < kStarsForChallenge) {
-    OpenWindow("help_page");
-    game.log.Print("help_page tip ", std::to_string(kTipChallenge));
+    game.pages.shell.helppage.ShowTip(kTipChallenge, false);
   } else if (game.deblocking) {
     ShowInTopbar("role");
     game.pages.shop.role_shop.SetNext(true);
@@ -393,8 +422,7 @@ void MainPage::VedioEnd() {
   m_video_pending = false;
   ++game.Prop.Count(kTransformItem);
   game.bridge.Save();
-  OpenDialog("item_get_net");
-  game.log.Print("item_get_net SetPage item 1 ", std::to_string(kTransformItem));
+  game.pages.career.item_get_net.Open("item", 1, kTransformItem);
 }
 
 void MainPage::VedioLoad() {

@@ -116,6 +116,7 @@ int MainBox::Event_Agree(const platform::ControlEvent&) {
 
 int MainBox::Event_Agreement(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
+  game.pages.shell.agreement.m_max = kAgreementPages;
   OpenDialog("agreement");
   return 1;
 }
