@@ -54,7 +54,6 @@ HeadlessUi::~HeadlessUi() = default;
 
 void HeadlessUi::Clear() {
   given_layouts_.clear();
-  symbols_.clear();
   language_ = "en";
   problems_.clear();
   pages_.clear();

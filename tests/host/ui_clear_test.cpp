@@ -17,13 +17,12 @@ class UiClear : public testing_support::UiTest {
 };
 
 // A cleared UI system is as a new one: the page, its ids, its bound behaviour, the held
-// touch, the symbols and language and the layouts given are gone, and the same page
+// touch, the language and the layouts given are gone, and the same page
 // loads again as it does on a new host.
 TEST_F(UiClear, APageLoadedAfterAClearIsAsOnANewHost) {
   game().behaviours.AddObject("p", page);
   Layout("p", kPage);
   ui().OpenWindow("p");
-  ui().RegisterSymbol("s1");
   ui().SetLanguage("zh");
   Begin(0, 0);
   ui().Clear();
@@ -31,7 +30,6 @@ TEST_F(UiClear, APageLoadedAfterAClearIsAsOnANewHost) {
   EXPECT_TRUE(ui().OpenPages().empty());
   EXPECT_EQ(ui().LoadedPage("p"), nullptr);
   EXPECT_EQ(ui().ControlById(7), nullptr);
-  EXPECT_FALSE(ui().HasSymbol("s1"));
   EXPECT_EQ(ui().Language(), "en");
   End(0, 0);  // the touch held before the clear reaches nothing
   EXPECT_THROW(ui().OpenWindow("p"), platform::UiError);
