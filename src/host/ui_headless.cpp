@@ -437,9 +437,12 @@ void HeadlessUi::DeliverTo(UiNode& node, platform::TouchKind kind, int touch, do
 
 void HeadlessUi::CollectHits(UiNode& node, const UiNode::Placement& at, double x, double y,
                              std::vector<UiNode*>& out) const {
-  if (!node.visible || !node.input) return;
+  if (!node.visible) return;
   for (auto it = node.children.rbegin(); it != node.children.rend(); ++it)
     CollectHits(**it, at.Of(**it, node), x, y, out);
+  // Switching input sets it on a control and its children; a child switched on again
+  // afterwards takes touches under a parent that stays off.
+  if (!node.input) return;
   // A page of no size covers the screen, and so does the first child holding its behaviour.
   const UiNode* page = node.is_page ? &node : node.parent;
   const bool page_root =

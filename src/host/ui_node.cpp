@@ -206,12 +206,6 @@ bool UiNode::HitTest(double x, double y) const {
   return Place().Covers(*this, x, y);
 }
 
-bool UiNode::Reachable() const {
-  for (const UiNode* n = this; n != nullptr; n = n->parent)
-    if (!n->visible || !n->input) return false;
-  return true;
-}
-
 void UiNode::AddChild(platform::Control& child) {
   auto& node = static_cast<UiNode&>(child);
   if (&node == this || node.is_page) return;

@@ -100,8 +100,6 @@ class UiNode final : public platform::Control {
   };
   // Found in one walk to the root.
   Placement Place() const;
-  // Visible and taking input, with every ancestor.
-  bool Reachable() const;
   const UiAnimation* Animation() const { return has_animation ? &animation : nullptr; }
 
   HeadlessUi& ui;

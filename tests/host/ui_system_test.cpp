@@ -168,6 +168,12 @@ TEST_F(UiSystem, TouchesGoToTheTopmostPageAndFallThroughOnZero) {
   Node("high").EnableInput(false);
   Tap("low.btn_a");
   EXPECT_EQ(Events(), std::vector<std::string>{"BN_CLICK from low.btn_a 10 0"});
+  // One control switched on again under the dialog that stays off takes the touch alone.
+  Node("high.btn_a").EnableInput(true);
+  Tap("high.btn_a");
+  EXPECT_EQ(Events(), std::vector<std::string>{"BN_CLICK from high.btn_a 20 0"});
+  Tap("high.btn_next");
+  EXPECT_EQ(Events(), std::vector<std::string>{"BN_CLICK from low.btn_next 11 0"});
 }
 
 TEST_F(UiSystem, CaptureKeepsATouchAndDropAllReleasesEveryHolder) {

@@ -68,6 +68,16 @@ TEST_F(MainPage, DuringTheCarShopTutorialOnlyCareerChallengeOnlineAndTitlesAct) 
   EXPECT_FALSE(Shows("main_page.main_page_tutorial_hand_1"));
 }
 
+TEST_F(MainPage, DuringTheRacerShopTutorialOnlyTheRacerButtonHearsATouch) {
+  game().playerdata.m_firstlose = 1;
+  OpenTopbar();
+  ASSERT_TRUE(Shows("main_page.main_page_tutorial_hand_2"));
+  Tap("main_page.btn_car_shop");
+  EXPECT_EQ(topbar().m_cur_page, Page("main_page"));
+  Tap("main_page.btn_role");
+  EXPECT_EQ(topbar().m_cur_page, Page("role"));
+}
+
 TEST_F(MainPage, TheSignInAndRewardBadgesFollowTheirState) {
   struct Case {
     bool openreg;

@@ -77,9 +77,7 @@ void MainPage::PointAtTitle() {
   }
   if (m_object != nullptr) {
     Dim(m_object);
-    // Input goes off beside the title button, not above it, so that the button still hears.
-    for (int i = 0; i < m_object->ChildCount(); ++i)
-      if (platform::Control* c = m_object->Child(i); c != button) c->EnableInput(false);
+    m_object->EnableInput(false);
   }
   if (button != nullptr) {
     button->EnableInput(true);
