@@ -8,6 +8,7 @@
 #include <array>
 
 #include "data/car_data.hpp"
+#include "economy/level_up_effects.hpp"
 #include "ui/page.hpp"
 #include "ui/pages/nextpage.hpp"
 
@@ -20,7 +21,6 @@ namespace economy {
 class CarShop : public ui::Page, public ui::NextStep {
  public:
   static constexpr int kStats = 4;
-  static constexpr int kLevelUpEffects = 3;
   // Gold from which the first visit runs the car-shop tutorial.
   static constexpr int kTutorialGold = 150;
 
@@ -64,7 +64,7 @@ class CarShop : public ui::Page, public ui::NextStep {
   std::array<platform::Control*, kStats> m_bars{};
   std::array<double, kStats> m_barrationow{};
   std::array<double, kStats> m_barratioend{};
-  std::array<platform::Control*, kLevelUpEffects> m_carlvup{};
+  LevelUpEffects m_effects;
   platform::Control* m_btn_cargift = nullptr;
 
  private:
@@ -80,7 +80,6 @@ class CarShop : public ui::Page, public ui::NextStep {
   void SetStats(const data::CarRow& row);
   void ResetBars();
   void ResetLevelUpEffects();
-  void PlayLevelUp();
   void SetupTutorial();
   void PlayVoice();
   void RequestAds();

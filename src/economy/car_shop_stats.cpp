@@ -41,13 +41,6 @@ const StatRow kStatRows[CarShop::kStats] = {
      "btn_car_ctrl", "up_ctrl", "ctrl_bar", "map_lv4", "ctrl"},
 };
 
-struct Effect {
-  const char* control;
-  const char* animation;
-};
-const Effect kLevelUp[CarShop::kLevelUpEffects] = {
-    {"car_star_gif", "star_gif"}, {"car_level_gif", "level_gif"}, {"car_lvup", "lvup_gif"}};
-
 // How fast a bar closes the gap to its target, per second.
 constexpr double kBarRate = 3;
 // Closer than this (well under a pixel of a bar) the bar has arrived: easing alone would
@@ -138,33 +131,8 @@ void CarShop::Update(double dt) {
 }
 
 void CarShop::ResetLevelUpEffects() {
-  for (std::size_t i = 0; i < m_carlvup.size(); ++i) {
-    platform::Control* c = m_carlvup[i] = Find(kLevelUp[i].control);
-    if (c == nullptr) continue;
-    c->PauseAnimation();
-    c->PlayAnimation(kLevelUp[i].animation, false);
-    c->SetAnimationTime(0);
-    c->PauseAnimation();
-  }
-}
-
-void CarShop::PlayLevelUp() {
-  for (std::size_t i = 0; i < m_carlvup.size(); ++i) {
-    if (platform::Control* c = m_carlvup[i]) {
-      c->PlayAnimation(kLevelUp[i].animation, false);
-      c->SetAnimationTime(0);
-    }
-  }
-  auto [star, level, lvup] = m_carlvup;
-  if (star != nullptr) star->ResumeAnimation();
-  if (level != nullptr) {
-    level->ResumeAnimation();
-    if (platform::Control* picture = level->Child(0)) {
-      picture->SetSymbol("shengji1");
-      picture->RestartEffect();
-    }
-  }
-  if (lvup != nullptr) lvup->ResumeAnimation();
+  m_effects.Bind(Find("car_star_gif"), Find("car_level_gif"), Find("car_lvup"));
+  m_effects.Reset();
 }
 
 int CarShop::Upgrade(CarStat stat) {
@@ -178,7 +146,7 @@ int CarShop::Upgrade(CarStat stat) {
   if (!price) return 0;
   if (!Pay(price->InGold(), price->Amount())) return 0;
 
-  PlayLevelUp();
+  m_effects.Play();
   int& stored = game.PlayerCarData.Car(m_carid)[j];
   stored = m_levels[j] + 1;
   SetCarInfo();
