@@ -214,10 +214,13 @@ void HeadlessBridge::DeliverAnswers() {
     it = pending_signins_.erase(it);
   }
   if (exports_ != nullptr) online.Deliver(*exports_, game_time);
+  auto paid = payment_.TakeDue(game_time);
+  // Most frames have nothing to deliver: moving the queue out would allocate a new one.
+  if (answers_.empty() && paid.empty()) return;
   // Answers that arrive while delivering wait for the next frame.
   auto due = std::move(answers_);
   answers_.clear();
-  for (auto& answer : payment_.TakeDue(game_time))
+  for (auto& answer : paid)
     due.push_back(std::move(answer));
   for (auto& answer : due)
     if (exports_ != nullptr) answer(*exports_);

@@ -1,0 +1,52 @@
+// One frame of the hub in the top bar, past its pop-up window, for a player through every
+// tutorial: its time, and the heap allocations it makes (none are expected).
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.hpp"
+#include "game.hpp"
+#include "runner/hosted_game.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+struct Hub {
+  Hub()
+      : dir(std::filesystem::temp_directory_path() / "kart-bench-hub"),
+        clock(1798273800.0, 3600),
+        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
+        hosted(host::HostOptions{dir}, clock, tables) {
+    Game& game = hosted.game();
+    game.playerdata.m_tutorial_level.assign(6, 1);
+    game.pages.shell.topbar.Open();
+    // Through the pop-up window (2 to 3 s after the hub opened).
+    for (int i = 0; i < 5 * 30; ++i)
+      hosted.host().Frame(kFrame);
+    hosted.host().ui().SetRecording(false);
+  }
+  std::filesystem::path dir;
+  host::HeadlessClock clock;
+  data::GameData tables;
+  runner::HostedGame hosted;
+};
+
+// The whole frame: the UI system, the top bar and the hub.
+void BM_HubFrame(benchmark::State& state) {
+  Hub hub;
+  bench::CountFrames(state, "allocations_per_frame", [&hub] { hub.hosted.host().Frame(kFrame); });
+  state.counters["hub_open"] = hub.hosted.game().ui.IsOpen("main_page") ? 1 : 0;
+}
+BENCHMARK(BM_HubFrame);
+
+// The hub's own frame step.
+void BM_HubUpdate(benchmark::State& state) {
+  Hub hub;
+  ui::MainPage& page = hub.hosted.game().pages.shell.main_page;
+  bench::CountFrames(state, "allocations_per_frame", [&page] { page.Update(kFrame); });
+}
+BENCHMARK(BM_HubUpdate);
+
+}  // namespace
+
+BENCHMARK_MAIN();
