@@ -177,9 +177,9 @@ TEST_F(MainPage, TheHubsGarageButtonsSetWhereTheCarShopsNextLeads) {
     bool net;
     bool next;
   };
-  for (const Case& c : {Case{"main_page.btn_career", false, true},
-                        Case{"main_page.btn_network", true, true},
-                        Case{"main_page.btn_car_shop", false, false}}) {
+  for (const Case& c :
+       {Case{"main_page.btn_career", false, true}, Case{"main_page.btn_network", true, true},
+        Case{"main_page.btn_car_shop", false, false}}) {
     OpenTopbar();
     Tap(c.button);
     EXPECT_TRUE(ui().IsOpen("car_shop")) << c.button;
