@@ -4,19 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
+#include "bench_host.hpp"
 #include "game.hpp"
-#include "runner/hosted_game.hpp"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-struct Hub {
-  Hub()
-      : dir(std::filesystem::temp_directory_path() / "kart-bench-hub"),
-        clock(1798273800.0, 3600),
-        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        hosted(host::HostOptions{dir}, clock, tables) {
+struct Hub : bench::BenchHost {
+  Hub() : BenchHost("kart-bench-hub") {
     Game& game = hosted.game();
     game.playerdata.m_tutorial_level.assign(6, 1);
     game.pages.shell.topbar.Open();
@@ -25,10 +21,6 @@ struct Hub {
       hosted.host().Frame(kFrame);
     hosted.host().ui().SetRecording(false);
   }
-  std::filesystem::path dir;
-  host::HeadlessClock clock;
-  data::GameData tables;
-  runner::HostedGame hosted;
 };
 
 // The whole frame: the UI system, the top bar and the hub.

@@ -7,19 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
+#include "bench_host.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
 #include "race/race_start.hpp"
-#include "runner/hosted_game.hpp"
 
 namespace {
 
-struct HudRace {
-  HudRace(int main_level, int secondary_level)
-      : dir(std::filesystem::temp_directory_path() / "kart-bench-hud"),
-        clock(1798273800.0, 3600),
-        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        hosted(host::HostOptions{dir}, clock, tables) {
+struct HudRace : bench::BenchHost {
+  HudRace(int main_level, int secondary_level) : BenchHost("kart-bench-hud") {
     Game& g = hosted.game();
     host::HeadlessHost& host = hosted.host();
     g.race_manager.SetMainLevel(main_level);
@@ -37,10 +33,6 @@ struct HudRace {
     g.pages.race.battle.ShapeShiftStart();
     host.ui().SetRecording(false);
   }
-  std::filesystem::path dir;
-  host::HeadlessClock clock;
-  data::GameData tables;
-  runner::HostedGame hosted;
 };
 
 void HudFrames(benchmark::State& state, int main_level, int secondary_level) {
@@ -50,15 +42,10 @@ void HudFrames(benchmark::State& state, int main_level, int secondary_level) {
   race::Car* player = race.hosted.game().race_manager.PlayerCar();
   for (int i = 0; i < 120; ++i)
     hud.Update(1.0 / 60);
-  const long long before = bench::g_allocations.load();
-  long long frames = 0;
-  for (auto _ : state) {
+  bench::CountFrames(state, "allocs_per_frame", [&] {
     player->m_racetime += 1.0 / 60;
     hud.Update(1.0 / 60);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+  });
   state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
   state.counters["open"] = hud.m_isopen ? 1 : 0;
   state.counters["mode"] = race.hosted.game().race_manager.m_mode.value_or(0);

@@ -5,19 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
+#include "bench_host.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
 #include "race/race_start.hpp"
-#include "runner/hosted_game.hpp"
 
 namespace {
 
-struct StandingsRace {
-  StandingsRace()
-      : dir(std::filesystem::temp_directory_path() / "kart-bench-standings"),
-        clock(1798273800.0, 3600),
-        tables(data::GameData::Load(std::filesystem::path(KART_SOURCE_DIR) / "data")),
-        hosted(host::HostOptions{dir}, clock, tables) {
+struct StandingsRace : bench::BenchHost {
+  StandingsRace() : BenchHost("kart-bench-standings") {
     Game& g = hosted.game();
     host::HeadlessHost& host = hosted.host();
     g.race_manager.SetMainLevel(6);
@@ -33,10 +29,6 @@ struct StandingsRace {
       host.Frame(1.0 / 60);
     host.ui().SetRecording(false);
   }
-  std::filesystem::path dir;
-  host::HeadlessClock clock;
-  data::GameData tables;
-  runner::HostedGame hosted;
 };
 
 void BM_StandingsFrame(benchmark::State& state) {
