@@ -71,9 +71,7 @@ void SetStars(Session& s, const Args& a) {
   s.EnsureLoaded();
   const double wanted = ParseNumber(a[2], "the stars");
   auto& records = s.game().GameLevel.records;
-  int most = 0;
-  for (const auto& [main, rounds] : records)
-    most += static_cast<int>(rounds.size()) * 3;
+  const int most = s.game().GameLevel.GetAllStars();
   if (wanted < 0 || wanted > most || wanted != static_cast<int>(wanted))
     Malformed("set stars: a whole number 0.." + std::to_string(most));
   int left = static_cast<int>(wanted);
@@ -84,8 +82,6 @@ void SetStars(Session& s, const Args& a) {
     }
 }
 
-// set save KEY = VALUE: the live state takes the value as a load would, without the day
-// change a load performs and with every other value as it stands.
 // The load a set-up needs when nothing has loaded the save file yet: its values, as the
 // title page would load them, but on the day it was saved, so that no day begins.
 void LoadWithoutNewDay(Session& s) {
@@ -102,6 +98,8 @@ void LoadWithoutNewDay(Session& s) {
   g.playerdata.m_beforetime = saved_day.value_or(0);
 }
 
+// set save KEY = VALUE: the live state takes the value as a load would, without the day
+// change a load performs and with every other value as it stands.
 void SetSave(Session& s, const Args& a) {
   if (a.size() > 1 && a[1] == "stars") return SetStars(s, a);
   const std::string usage = "set save KEY = VALUE";
