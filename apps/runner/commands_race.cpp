@@ -32,9 +32,8 @@ int Whole(const std::string& text, const std::string& what) {
 }
 
 constexpr const char* kRaceUsage =
-    "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N] [title] | race levels MAIN SECONDARY "
-    "| "
-    "race finish | race all";
+    "usage: race LEVEL_KEY | MAIN SECONDARY [car N] [role N] [title] | "
+    "race levels MAIN SECONDARY | race finish | race all";
 
 std::vector<std::string> LevelKeys(Game& g) {
   std::vector<std::string> keys;
