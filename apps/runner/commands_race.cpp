@@ -14,6 +14,7 @@
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
+#include "ui/control_constants.hpp"
 
 namespace runner {
 
@@ -142,12 +143,15 @@ void TakeRevive(Session& s) {
   s.out() << "revive " << g.entity_system.Name(revive.m_player) << "\n";
 }
 
-// A first-play dialogue is tapped through with the back key, as a player in a hurry would.
+// A first-play dialogue is tapped through with the back key, as a player in a hurry would:
+// a key a line and one to leave. A dialogue the keys do not reach (closed, or under a page
+// that takes them) is left as it is, holding the race.
 void SkipDialogue(Session& s) {
-  if (!s.game().pages.career.story.m_touch) return;
-  while (s.game().pages.career.story.m_touch)
-    s.host().ui().KeyUp(27);
-  s.out() << "story skipped\n";
+  const career::Story& story = s.game().pages.career.story;
+  if (!story.m_touch || !story.m_isopen) return;
+  for (int keys = 0; story.m_touch && keys <= story.m_count; ++keys)
+    s.host().ui().KeyUp(ui::kBackKey);
+  if (!story.m_touch) s.out() << "story skipped\n";
 }
 
 void RunUntil(Session& s, bool all) {
