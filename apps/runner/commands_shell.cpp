@@ -105,7 +105,7 @@ void Shell(Session& s, const Args& a) {
       Malformed("usage: shell isnetwork true|false");
     s.host().bridge().AnswerIsNetwork(a[2] == "true");
   } else if (what == "loading") {
-    // The scene's loading progress the shell reports: a number, or auto (0 to 100 in four polls).
+    // The scene's loading progress the shell reports: a number, or auto (50, then 100).
     if (a.size() != 3) Malformed("usage: shell loading N|nan|auto");
     auto& step = s.host().bridge().loading_step;
     step.reset();
