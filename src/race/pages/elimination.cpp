@@ -23,7 +23,11 @@ void Elimination::Activate(platform::Control& hud) {
   m_eliminatetime = m_eliminatenow = m_eliminatenext = 0;
   m_eliminate = m_eliminateend = false;
   m_elimination = hud.Find("eliminate");
+  next_ = now_ = time_ = nullptr;
   if (m_elimination == nullptr) return;
+  next_ = m_elimination->Find("eliminate_next");
+  now_ = m_elimination->Find("eliminate_now");
+  time_ = m_elimination->Find("eliminate_time");
   for (int i = 0; i < 3; ++i)
     if (platform::Control* c = m_elimination->Child(i)) c->Show(false);
 }
@@ -34,18 +38,16 @@ void Elimination::EliminateTime(double dt) {
   if (game_.carlist.empty()) return;
   if (game_.carlist.size() == 1) m_eliminateend = true;
   if (game_.race_manager.m_mode == data::kModeElimination && m_eliminatetime >= kFirstCountdown) {
-    platform::Control* next = m_elimination ? m_elimination->Find("eliminate_next") : nullptr;
-    platform::Control* now = m_elimination ? m_elimination->Find("eliminate_now") : nullptr;
     if (m_eliminatenow >= m_eliminatenext + 1) {
-      if (next != nullptr) next->Show(true);
+      if (next_ != nullptr) next_->Show(true);
       m_eliminatenext = m_eliminatenow + kCycle;
       m_eliminateend = true;
     }
     if (m_eliminatenow >= m_eliminatenext - 1 && m_eliminatenext != 0 && m_eliminateend) {
       m_eliminate = true;
-      if (now != nullptr) {
-        now->PlayAnimation("taotai_tishi2", false);
-        now->Show(true);
+      if (now_ != nullptr) {
+        now_->PlayAnimation("taotai_tishi2", false);
+        now_->Show(true);
       }
       m_eliminateend = false;
     }
@@ -56,13 +58,12 @@ void Elimination::EliminateTime(double dt) {
 }
 
 void Elimination::ShowRemaining() {
-  platform::Control* time = m_elimination ? m_elimination->Find("eliminate_time") : nullptr;
-  if (time == nullptr) return;
+  if (time_ == nullptr) return;
   const auto whole = static_cast<int>(std::floor(std::max(0.0, m_eliminatenext - m_eliminatenow)));
-  time->Show(true);
-  if (platform::Control* tens = time->Child(0))
+  time_->Show(true);
+  if (platform::Control* tens = time_->Child(0))
     tens->SetSymbol(digits_[static_cast<std::size_t>(whole / 10 % 10)]);
-  if (platform::Control* units = time->Child(1))
+  if (platform::Control* units = time_->Child(1))
     units->SetSymbol(digits_[static_cast<std::size_t>(whole % 10)]);
 }
 

@@ -15,7 +15,7 @@ class Elimination {
  public:
   Elimination(Game& game, Battle& battle);
 
-  // The HUD's activation: finds the group "eliminate" and hides its notices.
+  // The HUD's activation: finds the group "eliminate" and its notices, and hides them.
   void Activate(platform::Control& hud);
   // Every frame of an elimination race, paused or not.
   void EliminateTime(double dt);
@@ -34,6 +34,10 @@ class Elimination {
 
   Game& game_;
   Battle& battle_;
+  // "eliminate_next", "eliminate_now" and "eliminate_time" of the group, found once a race.
+  platform::Control* next_ = nullptr;
+  platform::Control* now_ = nullptr;
+  platform::Control* time_ = nullptr;
   // "battle_shu_0" .. "battle_shu_9", made once.
   std::array<std::string, 10> digits_;
 };

@@ -19,7 +19,7 @@ constexpr int kTransformItem = state::ItemInventory::kTransform;
 
 Tutorial::Tutorial(Game& game, Battle& battle) : game_(game), battle_(battle) {}
 
-std::optional<double> Tutorial::Activate(platform::Control& hud) {
+void Tutorial::Activate(platform::Control& hud) {
   for (int n = 1; n <= kStages; ++n) {
     auto& hand = m_tutorialhand[static_cast<std::size_t>(n)];
     if (!hands_found_) {
@@ -32,12 +32,11 @@ std::optional<double> Tutorial::Activate(platform::Control& hud) {
   m_tutorial = 0;
   m_tutorialtime = 0;
   m_tutorialstage.fill(0);
-  if (game_.playerdata.FirstRaceTutorial() != 0) return std::nullopt;
+  if (game_.playerdata.FirstRaceTutorial() != 0) return;
   m_tutorial = 1;
   m_tutorialstage[1] = 1;
   RunStage();
   game_.playerdata.m_gravityctrl = 0;
-  return kTransformCooldown;
 }
 
 void Tutorial::SetTutorialStage(int n) {

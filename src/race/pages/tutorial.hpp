@@ -5,7 +5,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <optional>
 
 #include "ui/page.hpp"
 
@@ -21,9 +20,9 @@ class Tutorial {
 
   Tutorial(Game& game, Battle& battle);
 
-  // The HUD's activation: starts the tutorial while the first race is not done. The
-  // transform cool-down the HUD uses in this race, when it is not the racer's.
-  std::optional<double> Activate(platform::Control& hud);
+  // The HUD's activation: starts the tutorial while the first race is not done (the
+  // transform then cools down in kTransformCooldown, see Running).
+  void Activate(platform::Control& hud);
   // The end of the HUD's activation: every stage flag is cleared.
   void EndActivation() { m_tutorialstage.fill(0); }
   // Each unpaused frame: the 45-s end, then the stage timer.
