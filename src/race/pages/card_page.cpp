@@ -6,6 +6,7 @@
 #include "game.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/item_icons.hpp"
 
 namespace race {
 
@@ -16,11 +17,6 @@ constexpr int kItem = 3;
 constexpr int kCrystalRedraws = 3;  // a crystal prize is passed over at most this often
 constexpr int kAllGoldSequence = 4;
 constexpr int kRandomSequences = 3;
-constexpr std::array<std::string_view, 6> kItemIcons = {"st_item_list_pic1", "st_item_list_pic4",
-                                                        "st_item_list_pic9", "st_item_list_pic3",
-                                                        "st_item_list_pic5", "st_item_list_pic8"};
-constexpr std::string_view kGoldIcon = "st_item_list_pic7";
-constexpr std::string_view kCrystalIcon = "st_item_list_pic6";
 constexpr std::string_view kFlip = "ani_card1";
 
 std::size_t At(int n) {
@@ -79,7 +75,7 @@ void CardPage::DrawPrizes() {
     else if (kind == data::PrizeKind::kCrystal)
       m_items[At(j)] = table.crystal_num.AmountForRoll(game.RandomInt(1, 100));
     else
-      m_items[At(j)] = game.RandomInt(1, static_cast<int>(kItemIcons.size()));
+      m_items[At(j)] = game.RandomInt(1, static_cast<int>(ui::kItemIcons.size()));
   }
 }
 
@@ -144,13 +140,13 @@ void CardPage::Deal(int card, bool pay) {
   platform::Control* face = faces_[At(card)];
   platform::Control* icon = face != nullptr ? face->Child(1) : nullptr;
   platform::Control* number = face != nullptr ? face->Child(2) : nullptr;
-  std::string_view symbol = kGoldIcon;
+  std::string_view symbol = ui::kGoldIcon;
   int type = kGold;
   if (kind == data::PrizeKind::kCrystal) {
-    symbol = kCrystalIcon;
+    symbol = ui::kCrystalIcon;
     type = kCrystal;
   } else if (kind != data::PrizeKind::kGold) {
-    symbol = kItemIcons[At(std::clamp(amount, 1, 6) - 1)];
+    symbol = ui::ItemIcon(std::clamp(amount, 1, 6));
     type = kItem;
   }
   if (icon != nullptr) icon->SetSymbol(symbol);

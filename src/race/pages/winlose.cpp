@@ -18,8 +18,6 @@ namespace rq = platform::system_request_type;
 using state::ChannelSwitch;
 
 namespace {
-constexpr int kPageShown = 204;
-constexpr int kPageHidden = 205;
 constexpr int kLostGifts = 2;
 constexpr int kWonGifts = 3;
 constexpr int kTitleTeachStars = 7;
@@ -111,7 +109,7 @@ platform::Result Winlose::EventActive(const platform::Caller&) {
   rm.m_festivalrace = false;
   game.bridge.Save();
   ui::ShowRatingOffer(game, Find("btn_rate_f"), Find("rate_cry_tip2"));
-  game.bridge.SystemRequest(kPageShown);
+  game.bridge.SystemRequest(platform::page_visibility::kResultSettled);
   return 1;
 }
 
@@ -311,7 +309,7 @@ platform::Result Winlose::EventDeactive(const platform::Caller&) {
   if (m_wineffect != nullptr) m_wineffect->Show(false);
   m_isopen = false;
   game.bridge.SystemRequest(rq::SE_HIDE_BANNER);
-  game.bridge.SystemRequest(kPageHidden);
+  game.bridge.SystemRequest(platform::page_visibility::kResultClosed);
   return 1;
 }
 
