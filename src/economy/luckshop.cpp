@@ -4,12 +4,12 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
 
 namespace {
 
-constexpr int kBackKey = 27;
 constexpr int kLastStage = data::LuckyShopTable::kStages;
 
 }  // namespace
@@ -51,7 +51,7 @@ platform::Result LuckShop::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result LuckShop::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 
