@@ -61,18 +61,10 @@ int LuckShop::Event_Back(const platform::ControlEvent&) {
   return 1;
 }
 
-void LuckShop::OpenPrizes() {
-  try {
-    ui().OpenWindow("lucky_shop_item");
-  } catch (const platform::UiError& e) {
-    game.log.Print(std::string("lucky_shop: ") + e.what());
-  }
-}
-
 int LuckShop::Event_Luck_One(const platform::ControlEvent&) {
   // A refused payment has opened the shop on its crystal tab.
   if (!m_free && !game.pages.shop.shop.SpendCrystal(m_price)) return 0;
-  OpenPrizes();
+  OpenWindow("lucky_shop_item");
   if (m_free) ++game.playerdata.m_luckstage;
   game.pages.shop.luck_shop_item.SetItems(LuckShopItem::kSingleDraw);
   EventActive(platform::FromCode{});
@@ -82,7 +74,7 @@ int LuckShop::Event_Luck_One(const platform::ControlEvent&) {
 
 int LuckShop::Event_Luck_Ten(const platform::ControlEvent&) {
   if (!game.pages.shop.shop.SpendCrystal(m_price * kTenDraw)) return 0;
-  OpenPrizes();
+  OpenWindow("lucky_shop_item");
   game.pages.shop.luck_shop_item.SetItems(kTenDraw);
   game.musiclist.BtnSound();
   return 1;
