@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/price.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
@@ -18,6 +19,10 @@ constexpr const char* kPageAnimations[] = {"carshop_youxia", "carshop_zuo", "car
 
 void Tint(platform::Control* c, const platform::Tint& tint) {
   if (c != nullptr) c->SetTint(tint);
+}
+
+data::UpgradeCost CarPrice(const data::CarRow& row) {
+  return {row.gold, row.cry};
 }
 
 }  // namespace
@@ -157,10 +162,9 @@ void CarShop::SetCarInfo() {
   if (platform::Control* c = Find("car_id_num"))
     c->SetText(std::to_string(m_carid) + "/" + std::to_string(game.tables.exl_car_data_info.size));
   if (platform::Control* c = Find("car_name")) c->SetSymbol("car_name_" + std::to_string(m_carid));
-  const bool gold = row->gold != 0;
-  if (platform::Control* c = Find("car_gold"))
-    c->SetText(std::to_string(gold ? row->gold : row->cry));
-  if (platform::Control* c = Find("car_price_icon")) c->SetSymbol(gold ? "img_gold" : "img_cry");
+  const data::UpgradeCost price = CarPrice(*row);
+  if (platform::Control* c = Find("car_gold")) c->SetText(std::to_string(price.Amount()));
+  if (platform::Control* c = Find("car_price_icon")) c->SetSymbol(PriceIcon(price));
   ShowCar(*row);
   SetStats(*row);
   if (m_btn_cargift != nullptr) m_btn_cargift->Show(!row->gift_pack.empty() && !Owned(m_carid));
@@ -240,9 +244,8 @@ int CarShop::Event_Left(const platform::ControlEvent&) {
   return 1;
 }
 
-bool CarShop::Pay(bool in_gold, int amount) {
-  Shop& shop = game.pages.shop.shop;
-  if (in_gold ? shop.SpendGold(amount) : shop.SpendCrystal(amount)) return true;
+bool CarShop::Pay(const data::UpgradeCost& price) {
+  if (economy::Pay(game.pages.shop.shop, price)) return true;
   game.CAR_SHOP_ID = m_carid;
   return false;
 }
@@ -251,8 +254,7 @@ int CarShop::Event_BuyCar(const platform::ControlEvent&) {
   if (TutorialLock()) return 0;
   const data::CarRow* row = Row();
   if (row == nullptr || Owned(m_carid)) return 0;
-  const bool gold = row->gold != 0;
-  if (!Pay(gold, gold ? row->gold : row->cry)) return 0;
+  if (!Pay(CarPrice(*row))) return 0;
   game.playerdata.m_cars[static_cast<std::size_t>(m_carid - 1)] = 1;
   game.race_manager.SetPlayerChoice(m_carid, game.race_manager.PlayerRoleId());
   const race::RaceManager& rm = game.race_manager;

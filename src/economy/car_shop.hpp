@@ -84,8 +84,8 @@ class CarShop : public ui::Page, public ui::NextStep {
   void PlayVoice();
   void RequestAds();
   void Browse(int car_id);
-  // Pays a price in gold (true) or crystals; a failed payment keeps the car for the return.
-  bool Pay(bool in_gold, int amount);
+  // A failed payment keeps the car for the return.
+  bool Pay(const data::UpgradeCost& price);
   int Upgrade(data::CarStat stat);
   // Makes the shown car the race car and the one the garage reopens on.
   void KeepShownCar();

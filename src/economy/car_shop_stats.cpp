@@ -6,6 +6,7 @@
 
 #include "core/format.hpp"
 #include "economy/car_shop.hpp"
+#include "economy/price.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
 
@@ -92,8 +93,7 @@ void CarShop::SetStats(const data::CarRow& row) {
     platform::Control* marker = button->Find(s.marker);
     Show(marker, false);
     const bool in_gold = price->InGold();
-    if (platform::Control* icon = button->Child(0))
-      icon->SetSymbol(in_gold ? "img_gold" : "img_cry");
+    if (platform::Control* icon = button->Child(0)) icon->SetSymbol(PriceIcon(*price));
     if (platform::Control* text = button->Child(1)) text->SetText(std::to_string(price->Amount()));
     Show(marker, price->Amount() <= (in_gold ? gold : crystal));
   }
@@ -144,7 +144,7 @@ int CarShop::Upgrade(CarStat stat) {
   const std::size_t j = Index(stat);
   const std::optional<data::UpgradeCost> price = row->StepPrice(stat, m_levels[j]);
   if (!price) return 0;
-  if (!Pay(price->InGold(), price->Amount())) return 0;
+  if (!Pay(*price)) return 0;
 
   m_effects.Play();
   int& stored = game.PlayerCarData.Car(m_carid)[j];

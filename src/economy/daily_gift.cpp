@@ -5,15 +5,10 @@
 #include "core/saturating.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace economy {
-
-namespace {
-
-constexpr int kBackKey = 27;
-
-}  // namespace
 
 DailyGift::DailyGift(Game& g) : Page(g) {
   On("btn_get_dg", &DailyGift::Event_Get_IsNetwork);
@@ -57,7 +52,7 @@ platform::Result DailyGift::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result DailyGift::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Cancel(platform::FromCode{});
 }
 

@@ -3,6 +3,7 @@
 #include "economy/reward_cells.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -26,7 +27,7 @@ platform::Result FreeGift::EventActive(const platform::Caller&) {
 }
 
 platform::Result FreeGift::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "state/analytics.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace economy {
@@ -79,7 +80,7 @@ int GiftPage::Event_GetGift(const platform::ControlEvent&) {
 }
 
 platform::Result GiftPage::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

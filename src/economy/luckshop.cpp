@@ -4,12 +4,12 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
 
 namespace {
 
-constexpr int kBackKey = 27;
 constexpr int kLastStage = data::LuckyShopTable::kStages;
 
 }  // namespace
@@ -51,7 +51,7 @@ platform::Result LuckShop::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result LuckShop::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 
@@ -61,18 +61,10 @@ int LuckShop::Event_Back(const platform::ControlEvent&) {
   return 1;
 }
 
-void LuckShop::OpenPrizes() {
-  try {
-    ui().OpenWindow("lucky_shop_item");
-  } catch (const platform::UiError& e) {
-    game.log.Print(std::string("lucky_shop: ") + e.what());
-  }
-}
-
 int LuckShop::Event_Luck_One(const platform::ControlEvent&) {
   // A refused payment has opened the shop on its crystal tab.
   if (!m_free && !game.pages.shop.shop.SpendCrystal(m_price)) return 0;
-  OpenPrizes();
+  OpenWindow("lucky_shop_item");
   if (m_free) ++game.playerdata.m_luckstage;
   game.pages.shop.luck_shop_item.SetItems(LuckShopItem::kSingleDraw);
   EventActive(platform::FromCode{});
@@ -82,7 +74,7 @@ int LuckShop::Event_Luck_One(const platform::ControlEvent&) {
 
 int LuckShop::Event_Luck_Ten(const platform::ControlEvent&) {
   if (!game.pages.shop.shop.SpendCrystal(m_price * kTenDraw)) return 0;
-  OpenPrizes();
+  OpenWindow("lucky_shop_item");
   game.pages.shop.luck_shop_item.SetItems(kTenDraw);
   game.musiclist.BtnSound();
   return 1;

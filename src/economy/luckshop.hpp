@@ -24,9 +24,6 @@ class LuckShop : public ui::Page {
   int m_star = 0;
   int m_stage = 1;
   bool m_free = false;
-
- private:
-  void OpenPrizes();
 };
 
 }  // namespace economy

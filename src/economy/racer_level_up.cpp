@@ -1,14 +1,9 @@
 #include "economy/racer_level_up.hpp"
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
-
-namespace {
-
-constexpr int kBackKey = 27;
-
-}  // namespace
 
 RacerLevelUp::RacerLevelUp(Game& g) : Page(g) {
   On("btn_enter_rlu", &RacerLevelUp::Event_Enter);
@@ -25,7 +20,7 @@ platform::Result RacerLevelUp::EventActive(const platform::Caller&) {
 }
 
 platform::Result RacerLevelUp::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Enter(platform::FromCode{});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
 #include "ui/title_properties.hpp"
@@ -11,7 +12,6 @@ namespace economy {
 
 namespace {
 
-constexpr int kBackKey = 27;
 constexpr const char* kChosen = "title_hui2";
 constexpr const char* kNotChosen = "title_hui";
 
@@ -135,7 +135,7 @@ int RacerTitle::Event_GetTitle(const platform::ControlEvent& e) {
 }
 
 platform::Result RacerTitle::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listcontrol.hpp"
 #include "ui/controls/radiobutton.hpp"
@@ -13,7 +14,6 @@ namespace economy {
 
 namespace {
 
-constexpr int kBackKey = 27;
 constexpr const char* kClaimButton = "btn_task_reward_get";
 
 void SetText(platform::Control& bar, const char* name, int value) {
@@ -159,7 +159,7 @@ int Reward::Event_Get(const platform::ControlEvent& e) {
 }
 
 platform::Result Reward::EventKeyUp(int key) {
-  if (key != kBackKey) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

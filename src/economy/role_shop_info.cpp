@@ -13,9 +13,10 @@ namespace economy {
 
 namespace {
 
-// The asset number of each racer's name pictures, by role id.
+// Frame times that add up to the preview delay can fall short of it by rounding.
 constexpr double kTimeSlack = 1e-9;
 
+// The asset number of each racer's name pictures, by role id.
 constexpr std::array<int, RoleShop::kRoles> kNameAssets = {1, 4, 2, 3, 5};
 
 struct PropertyRow {

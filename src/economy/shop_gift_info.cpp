@@ -2,6 +2,7 @@
 
 #include "economy/reward_cells.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -166,7 +167,7 @@ void ShopGiftInfo::FillCells(int gift_index) {
 }
 
 platform::Result ShopGiftInfo::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

@@ -2,6 +2,7 @@
 #include "economy/shop.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
 
@@ -100,7 +101,7 @@ platform::Result Shop::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result Shop::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

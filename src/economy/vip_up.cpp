@@ -2,6 +2,7 @@
 
 #include "economy/vip_items.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -26,7 +27,7 @@ platform::Result VipUp::EventActive(const platform::Caller&) {
 }
 
 platform::Result VipUp::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 
