@@ -7,6 +7,7 @@
 
 #include "core/saturating.hpp"
 #include "game.hpp"
+#include "ui/item_icons.hpp"
 
 namespace economy {
 
@@ -16,11 +17,6 @@ constexpr int kSequences = 4;
 constexpr int kSureCrystalRow = 4;
 constexpr int kKeepRareCrystal = 20;  // one roll in this many keeps a row past the sure one
 constexpr int kMaxCount = 3;          // a random item prize holds 1..3
-constexpr std::array<const char*, state::ItemInventory::kItems> kItemIcons = {
-    "st_item_list_pic1", "st_item_list_pic4", "st_item_list_pic9",
-    "st_item_list_pic3", "st_item_list_pic5", "st_item_list_pic8"};
-constexpr const char* kGoldIcon = "st_item_list_pic7";
-constexpr const char* kCrystalIcon = "st_item_list_pic6";
 constexpr const char* kAnimation = "lucky_pop_item";
 
 }  // namespace
@@ -98,9 +94,9 @@ void LuckShopItem::DrawSingle(bool show_only) {
   const int item = Roll(1, state::ItemInventory::kItems);
   const int count = Roll(1, kMaxCount);
   GrantItem(item, count, show_only);
-  ShowCell(1, kItemIcons[static_cast<std::size_t>(item - 1)], count);
+  ShowCell(1, ui::ItemIcon(item), count);
   GrantItem(state::ItemInventory::kTransform, 1, show_only);
-  ShowCell(2, kItemIcons[state::ItemInventory::kTransform - 1], 1);
+  ShowCell(2, ui::ItemIcon(state::ItemInventory::kTransform), 1);
 }
 
 int LuckShopItem::CrystalRow(const data::PrizeTable& table, bool last, bool& sure_given) {
@@ -139,30 +135,30 @@ void LuckShopItem::DrawSequence(const data::PrizeTable& table, int number, bool 
         const int row = CrystalRow(table, ++crystal_seen == crystals, sure_given);
         const int amount = table.crystal_num.Amount(row);
         if (!show_only) shop.ChangeCrystal(amount);
-        ShowCell(cell, kCrystalIcon, amount);
+        ShowCell(cell, ui::kCrystalIcon, amount);
         break;
       }
       case data::PrizeKind::kGold: {
         const int amount = table.gold_num.AmountForRoll(Roll(1, data::WeightedAmounts::kRollMax));
         if (!show_only) shop.ChangeGold(amount);
-        ShowCell(cell, kGoldIcon, amount);
+        ShowCell(cell, ui::kGoldIcon, amount);
         break;
       }
       case data::PrizeKind::kRandomItem: {
         const int item = Roll(1, state::ItemInventory::kItems);
         const int count = Roll(1, kMaxCount);
         GrantItem(item, count, show_only);
-        ShowCell(cell, kItemIcons[static_cast<std::size_t>(item - 1)], count);
+        ShowCell(cell, ui::ItemIcon(item), count);
         break;
       }
       case data::PrizeKind::kShape:
         GrantItem(state::ItemInventory::kTransform, data::PrizeTable::kShapeCount, show_only);
-        ShowCell(cell, kItemIcons[state::ItemInventory::kTransform - 1],
+        ShowCell(cell, ui::ItemIcon(state::ItemInventory::kTransform),
                  data::PrizeTable::kShapeCount);
         break;
       case data::PrizeKind::kItem:
         GrantItem(prize->id, table.item_num, show_only);
-        ShowCell(cell, kItemIcons[static_cast<std::size_t>(prize->id - 1)], table.item_num);
+        ShowCell(cell, ui::ItemIcon(prize->id), table.item_num);
         break;
       case data::PrizeKind::kCar:
       case data::PrizeKind::kRole: {

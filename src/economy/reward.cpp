@@ -9,6 +9,7 @@
 #include "ui/controls/button.hpp"
 #include "ui/controls/listcontrol.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/item_icons.hpp"
 
 namespace economy {
 
@@ -87,7 +88,7 @@ void Reward::ShowBar(int position, const data::RewardRow& row, int progress, Cla
   const data::RewardRow::Payment pay = row.Pay();
   const bool gold = pay.gold != 0;
   SetText(bar, "reward_num", gold ? pay.gold : pay.crystal);
-  SetSymbol(bar, "reward_icon", gold ? "st_item_list_pic7" : "st_item_list_pic6");
+  SetSymbol(bar, "reward_icon", gold ? ui::kGoldIcon : ui::kCrystalIcon);
   SetSymbol(bar, "bar_img", gold ? "img_gold" : "img_cry");
   platform::Control* get = bar.Find(kClaimButton);
   if (auto* button = platform::BehaviourAs<ui::Button>(get)) {

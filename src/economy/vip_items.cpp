@@ -3,16 +3,9 @@
 #include <string>
 
 #include "platform/ui_system.hpp"
+#include "ui/item_icons.hpp"
 
 namespace economy {
-
-namespace {
-
-constexpr std::array<const char*, data::kItemCount> kItemIcons = {
-    "st_item_list_pic1", "st_item_list_pic4", "st_item_list_pic9",
-    "st_item_list_pic3", "st_item_list_pic5", "st_item_list_pic8"};
-
-}  // namespace
 
 void ShowVipItems(const std::vector<platform::Control*>& cells, const data::VipLevelRow& level) {
   for (platform::Control* cell : cells)
@@ -23,7 +16,7 @@ void ShowVipItems(const std::vector<platform::Control*>& cells, const data::VipL
     platform::Control* cell = cells[next++];
     if (cell == nullptr) continue;
     cell->Show(true);
-    cell->SetSymbol(kItemIcons[id]);
+    cell->SetSymbol(ui::kItemIcons[id]);
     if (platform::Control* count = cell->Child(0))
       count->SetText("x" + std::to_string(level.item_get[id]));
   }
