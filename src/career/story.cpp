@@ -2,7 +2,6 @@
 
 #include "game.hpp"
 #include "race/level.hpp"
-#include "race/race_start.hpp"
 #include "ui/control_constants.hpp"
 
 namespace career {
@@ -58,7 +57,7 @@ void Story::TitleCard() {
   platform::Control* title = Find("story_title");
   if (!m_isopen || row == nullptr || row->story_title.empty() || title == nullptr) {
     Leave();
-    race::GameStart(game);
+    game.pages.shell.main_page.Event_GameStart(platform::FromCode{});
     return;
   }
   title->SetSymbol(row->story_title);
@@ -66,7 +65,7 @@ void Story::TitleCard() {
   title->SetAnimationEndCallback([this](platform::Control& c, int) {
     c.ClearAnimationEndCallback();
     Leave();
-    race::GameStart(game);
+    game.pages.shell.main_page.Event_GameStart(platform::FromCode{});
   });
   m_object->Show(true);
   game.musiclist.PlaySoundKey("voice_story_" + std::to_string(row->story_title_voice));

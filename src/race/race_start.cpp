@@ -62,10 +62,4 @@ bool StartRaceScene(Game& game, const std::function<void()>& before_loading) {
   return true;
 }
 
-bool GameStart(Game& game) {
-  if (!StartRaceScene(game)) return false;
-  if (game.ui.IsOpen("topbar")) game.ui.Close(game.ui.GetPage("topbar"));
-  return true;
-}
-
 }  // namespace race

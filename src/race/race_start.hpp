@@ -19,9 +19,4 @@ std::optional<std::string> RaceRefusal(Game& game);
 // before_loading runs once the race can start, before the loading page opens.
 bool StartRaceScene(Game& game, const std::function<void()>& before_loading = {});
 
-// The hub's race start (the story title card, the pause page's restart): the scene of the
-// level set in the race manager loads behind the loading page and the top bar closes.
-// It stands in for the hub page's own until that page comes.
-bool GameStart(Game& game);
-
 }  // namespace race

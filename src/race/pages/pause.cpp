@@ -3,7 +3,6 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/leave_race.hpp"
-#include "race/race_start.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/slider.hpp"
@@ -99,7 +98,7 @@ int Pause::Event_ReStart(const platform::ControlEvent&) {
   m_btn_enable = false;
   Event_Exit(std::nullopt, 0, false);
   // The same level loads again; a restart charges nothing.
-  GameStart(game);
+  game.pages.shell.main_page.Event_GameStart(platform::FromCode{});
   game.musiclist.BtnSound();
   return 1;
 }
