@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/online/online_links.hpp"
 #include "game.hpp"
 #include "support/game_fixture.hpp"
 #include "ui/controls/dial.hpp"
@@ -50,6 +51,20 @@ TEST(NetWaiting, AnAskerClosedEarlyEndsTheWaitWithNoTip) {
   EXPECT_FALSE(game.ui.IsOpen("net_waiting"));
   Frames(f, 30 * 10);
   EXPECT_FALSE(game.log.Contains("tip 8"));
+}
+
+TEST(OnlineStart, ARaceThatCannotStartLeavesTheTopBarAndHubOpen) {
+  GameFixture f;
+  Game& game = f.game();
+  game.playerdata.m_tutorial_level.assign(6, 1);
+  game.pages.shell.topbar.Open();
+  ASSERT_TRUE(game.ui.IsOpen("main_page"));
+  game.race_manager.SetMainLevel(9);
+  game.race_manager.SetSecondaryLevel(9);
+  career::StartRace(game);
+  EXPECT_TRUE(game.ui.IsOpen("topbar"));
+  EXPECT_TRUE(game.ui.IsOpen("main_page"));
+  EXPECT_FALSE(game.ui.IsOpen("loading"));
 }
 
 TEST(Dial, ASpinEndsExactlyAtItsOffsetAndBadTuningTakesItsDefault) {

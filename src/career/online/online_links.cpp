@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game.hpp"
-#include "race/race_start.hpp"
 
 namespace career {
 
@@ -12,9 +11,7 @@ void OpenTip(Game& game, int tip) {
 }
 
 void StartRace(Game& game) {
-  // The hub's race start closes the top bar before the race loads.
-  game.pages.shell.topbar.Close();
-  race::StartRaceScene(game);
+  game.pages.shell.main_page.Event_GameStart(platform::FromCode{});
 }
 
 }  // namespace career

@@ -6,6 +6,7 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/pages/gift_offer.hpp"
 
 namespace ui {
 
@@ -154,13 +155,7 @@ void MainPage::ShowAds() {
   }
   game.bridge.SystemRequest(vis::kTitleOrHubShown);
   m_time = 0;
-  OfferGift();
-}
-
-void MainPage::OfferGift() {
-  m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(kHubGiftList);
-  if (m_gifts != nullptr && m_gifts->Mode() != 0)
-    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts));
+  OfferGiftPack(game, kHubGiftList);
 }
 
 platform::Result MainPage::EventDeactive(const platform::Caller&) {

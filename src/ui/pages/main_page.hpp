@@ -7,10 +7,6 @@
 
 #include "ui/page.hpp"
 
-namespace state {
-struct GiftList;
-}
-
 namespace ui {
 
 class MainPage : public Page {
@@ -55,7 +51,6 @@ class MainPage : public Page {
   int Event_GameStart(const platform::ControlEvent& e);
 
   std::array<platform::Control*, 2> m_tutorial_hands{};
-  state::GiftList* m_gifts = nullptr;
   bool m_init = false;
   int m_title_level = 0;  // the title level the title bar showed last
   bool m_isopen = false;
@@ -70,7 +65,6 @@ class MainPage : public Page {
   bool CarUpgradeAffordable() const;
   bool RacerUpgradeAffordable() const;
   bool FreeDrawOpen() const;
-  void OfferGift();
   void ShowInTopbar(const char* page);
   // The garage, just shown: its Next step to the online list (net) or the map, and its overlay.
   void ShowCarShop(bool net, bool next);

@@ -8,6 +8,7 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/pages/gift_offer.hpp"
 
 namespace ui {
 
@@ -90,9 +91,7 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
   if (player.m_vipexp == 0) game.bridge.SystemRequest(rq::SE_SHOW_INTER);
   game.bridge.SystemRequest(platform::page_visibility::kTitleOrHubShown);
 
-  m_gifts = game.ZvCtrl.gifts.empty() ? nullptr : game.ZvCtrl.List(1);
-  if (m_gifts != nullptr && m_gifts->Mode() != 0)
-    game.pages.shop.shop.ShopGiftInfo(state::GetZVGiftsList(m_gifts));
+  m_gifts = OfferGiftPack(game, 1);
   return 1;
 }
 
