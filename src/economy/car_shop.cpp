@@ -213,12 +213,10 @@ void CarShop::SetPendant() {
 
 void CarShop::SetNext(bool shown) {
   m_next = shown;
-  if (shown) {
-    ui().OpenWindow("next");
-    game.pages.shell.nextpage.m_pagescript = this;
-  } else if (ui().IsOpen("next")) {
-    ui().Close(ui().GetPage("next"));
-  }
+  if (shown)
+    game.pages.shell.nextpage.Show(*this, false);
+  else
+    game.pages.shell.nextpage.Hide();
 }
 
 void CarShop::Browse(int car_id) {
@@ -322,7 +320,7 @@ platform::Result CarShop::EventKeyUp(int key) {
 }
 
 platform::Result CarShop::EventDeactive(const platform::Caller&) {
-  if (ui().IsOpen("next")) ui().Close(ui().GetPage("next"));
+  game.pages.shell.nextpage.Hide();
   if (!ui().InEditor()) game.bridge.GetUIBackdrop().MoveCamera();
   game.bridge.SystemRequest(rq::SE_HIDE_BANNER);
   m_isopen = false;

@@ -183,12 +183,10 @@ int RoleShop::Event_Next(const platform::ControlEvent&) {
 
 void RoleShop::SetNext(bool shown) {
   m_next = shown;
-  if (shown) {
-    OpenWindow("next");
-    game.pages.shell.nextpage.m_pagescript = this;
-  } else if (ui().IsOpen("next")) {
-    ui().Close(ui().GetPage("next"));
-  }
+  if (shown)
+    game.pages.shell.nextpage.Show(*this, false);
+  else
+    game.pages.shell.nextpage.Hide();
 }
 
 }  // namespace economy

@@ -10,8 +10,7 @@ Eliminated::Eliminated(Game& g) : Page(g) {
 }
 
 platform::Result Eliminated::EventActive(const platform::Caller&) {
-  game.ui.OpenDialog("next");
-  game.pages.shell.nextpage.m_pagescript = this;
+  game.pages.shell.nextpage.Show(*this, true);
   for (const char* anim : {"taotai_zi", "taotai_gif"})
     if (platform::Control* c = Find(anim)) c->PlayAnimation(anim, false);
   return 1;
@@ -25,7 +24,7 @@ platform::Result Eliminated::EventKeyUp(int key) {
 
 int Eliminated::Event_Next(const platform::ControlEvent&) {
   CloseSelf();
-  if (game.ui.IsOpen("next")) game.ui.Close(game.ui.GetPage("next"));
+  game.pages.shell.nextpage.Hide();
   game.ui.OpenWindow("rank");
   game.musiclist.BtnSound();
   return 1;

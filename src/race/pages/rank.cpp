@@ -63,8 +63,7 @@ platform::Result Rank::EventActive(const platform::Caller&) {
     bar.player = -1;
   }
   m_isopen = true;
-  game.ui.OpenDialog("next");
-  game.pages.shell.nextpage.m_pagescript = this;
+  game.pages.shell.nextpage.Show(*this, true);
   m_showbarnum = 1;
   SlideIn(1);
   m_playername = game.bridge.GetPlayerName();
@@ -154,7 +153,7 @@ int Rank::Event_Next(const platform::ControlEvent&) {
 
 platform::Result Rank::EventDeactive(const platform::Caller&) {
   m_isopen = false;
-  if (game.ui.IsOpen("next")) game.ui.Close(game.ui.GetPage("next"));
+  game.pages.shell.nextpage.Hide();
   return 1;
 }
 

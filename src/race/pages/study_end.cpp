@@ -10,14 +10,12 @@ StudyEnd::StudyEnd(Game& g) : Page(g) {
 }
 
 platform::Result StudyEnd::EventActive(const platform::Caller&) {
-  platform::Control& next = game.ui.OpenDialog("next");
-  next.SetTint(platform::kTintNormal);
-  game.pages.shell.nextpage.m_pagescript = this;
+  game.pages.shell.nextpage.Show(*this, true).SetTint(platform::kTintNormal);
   return 1;
 }
 
 platform::Result StudyEnd::EventDeactive(const platform::Caller&) {
-  if (game.ui.IsOpen("next")) game.ui.Close(game.ui.GetPage("next"));
+  game.pages.shell.nextpage.Hide();
   return 1;
 }
 

@@ -25,6 +25,12 @@ class NextPage : public Page {
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventKeyUp(int key) override;
 
+  // Lays the overlay over the opener's page, as a dialog over a race page and as a window
+  // over a shop, and makes the opener the one its button and back key reach.
+  platform::Control& Show(NextStep& opener, bool as_dialog);
+  // Takes the overlay away when it is open.
+  void Hide();
+
   NextStep* m_pagescript = nullptr;
   // The tutorial hands, found at the first activation ("next_tutorial_hand_1").
   std::vector<platform::Control*> m_tutorial_hands;
