@@ -5,6 +5,7 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
+#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -62,7 +63,7 @@ void DailyChallenge::ShowGold() {
 }
 
 platform::Result DailyChallenge::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

@@ -5,6 +5,7 @@
 #include "career/career_links.hpp"
 #include "career/start_strip.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace career {
@@ -95,7 +96,7 @@ void League::ShowProgress(int round) {
 }
 
 platform::Result League::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

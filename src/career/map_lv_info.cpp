@@ -7,6 +7,7 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/target_symbol.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace career {
@@ -136,7 +137,7 @@ void MapLvInfo::OfferGiftList() {
 }
 
 platform::Result MapLvInfo::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Cancel(platform::FromCode{});
 }
 

@@ -5,6 +5,7 @@
 #include "career/control_fill.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
@@ -166,7 +167,7 @@ void MapPage::EnableAll() {
 }
 
 platform::Result MapPage::EventKeyUp(int key) {
-  if (key == 27) return Event_Back(platform::FromCode{});
+  if (key == ui::kBackKey) return Event_Back(platform::FromCode{});
   // The developer key: every button pressable, no saved lock touched.
   if (key == 65) {
     EnableAll();

@@ -7,6 +7,7 @@
 #include "career/career_links.hpp"
 #include "career/control_fill.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
@@ -200,7 +201,7 @@ void MapLvPage::FillGift() {
 }
 
 platform::Result MapLvPage::EventKeyUp(int key) {
-  if (key == 27) return Event_Back(platform::FromCode{});
+  if (key == ui::kBackKey) return Event_Back(platform::FromCode{});
   // The developer key: every level pressable, no saved lock touched.
   if (key == 65) {
     for (platform::Control* level : m_level_buttons)

@@ -9,6 +9,7 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/dial.hpp"
 
 namespace career {
@@ -70,7 +71,7 @@ platform::Result FestivalNet::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result FestivalNet::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -38,7 +39,7 @@ platform::Result ItemGetNet::EventActive(const platform::Caller&) {
 }
 
 platform::Result ItemGetNet::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Enter(platform::FromCode{});
 }
 

@@ -4,6 +4,7 @@
 #include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
 
@@ -39,7 +40,7 @@ platform::Result MapNet::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result MapNet::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

@@ -3,6 +3,7 @@
 #include "career/online/online_links.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -28,7 +29,7 @@ void NetBuyTicket::SetNetPage(int kind) {
 }
 
 platform::Result NetBuyTicket::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Cancel(platform::FromCode{});
 }
 

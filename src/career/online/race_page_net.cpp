@@ -7,6 +7,7 @@
 #include "core/format.hpp"
 #include "core/time_text.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/scrollbarv.hpp"
@@ -69,7 +70,7 @@ platform::Result RacePageNet::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result RacePageNet::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Back(platform::FromCode{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "race/car.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/steerbutton.hpp"
 
 namespace race {
@@ -11,7 +12,7 @@ namespace race {
 namespace {
 
 // Developer keys.
-constexpr int kKeyBack = 27;
+constexpr int kKeyBack = ui::kBackKey;
 constexpr int kKeyPanel = 53;
 constexpr int kKeyRocket = 82;
 constexpr int kKeyHit = 84;

@@ -1,6 +1,7 @@
 #include "ui/pages/adinter.hpp"
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/pages/offers.hpp"
 
 namespace ui {
@@ -24,7 +25,7 @@ platform::Result AdInter::EventActive(const platform::Caller&) {
 }
 
 platform::Result AdInter::EventKeyUp(int key) {
-  if (key == 27) Event_Close(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Close(platform::FromCode{});
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/pages/offers.hpp"
 
 namespace ui {
@@ -34,7 +35,7 @@ platform::Result AdMoreGame::EventActive(const platform::Caller&) {
 }
 
 platform::Result AdMoreGame::EventKeyUp(int key) {
-  if (key == 27) Event_Close(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Close(platform::FromCode{});
   return 1;
 }
 

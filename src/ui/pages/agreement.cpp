@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace ui {
@@ -24,7 +25,7 @@ platform::Result Agreement::EventActive(const platform::Caller&) {
 }
 
 platform::Result Agreement::EventKeyUp(int key) {
-  if (key == 27) Event_Close(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Close(platform::FromCode{});
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ platform::Result CallCenter::EventActive(const platform::Caller&) {
 
 platform::Result CallCenter::EventKeyUp(int key) {
   game.log.Print("key_code " + std::to_string(key));
-  if (key == 27) Event_Close(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Close(platform::FromCode{});
   return 1;
 }
 

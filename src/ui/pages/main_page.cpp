@@ -5,6 +5,7 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/gift_offer.hpp"
 
@@ -165,7 +166,7 @@ platform::Result MainPage::EventDeactive(const platform::Caller&) {
 }
 
 platform::Result MainPage::EventKeyUp(int key) {
-  if (key == 27) return Event_Back(platform::FromCode{});
+  if (key == ui::kBackKey) return Event_Back(platform::FromCode{});
   return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/mainbox.hpp"
 #include "ui/pages/rating_reward.hpp"
@@ -122,7 +123,7 @@ int MainBox::Event_Agreement(const platform::ControlEvent&) {
 }
 
 platform::Result MainBox::EventKeyUp(int key) {
-  if (key == 27) Event_Exit(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Exit(platform::FromCode{});
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "core/format.hpp"
 #include "core/saturating.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace ui {
 
@@ -49,7 +50,7 @@ platform::Result PopGet::EventActive(const platform::Caller&) {
 }
 
 platform::Result PopGet::EventKeyUp(int key) {
-  if (key != 27) return 0;
+  if (key != ui::kBackKey) return 0;
   return Event_Close(platform::FromCode{});
 }
 

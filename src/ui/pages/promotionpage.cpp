@@ -1,6 +1,7 @@
 #include "ui/pages/promotionpage.hpp"
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace ui {
 
@@ -20,7 +21,7 @@ platform::Result PromotionPage::EventActive(const platform::Caller&) {
 }
 
 platform::Result PromotionPage::EventKeyUp(int key) {
-  if (key == 27) Event_Close(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Close(platform::FromCode{});
   return 1;
 }
 

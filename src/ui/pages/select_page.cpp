@@ -2,6 +2,7 @@
 
 #include "core/format.hpp"
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/slider.hpp"
 
@@ -59,7 +60,7 @@ int SelectPage::Event_Exit(const platform::ControlEvent&) {
 
 platform::Result SelectPage::EventKeyUp(int key) {
   game.log.Print("key_code ", core::NumberChars(key).View());
-  if (key == 27) Event_Exit(platform::FromCode{});
+  if (key == ui::kBackKey) Event_Exit(platform::FromCode{});
   return 1;
 }
 
