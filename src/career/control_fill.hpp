@@ -18,7 +18,7 @@ inline void NumberNamed(platform::Control& root, std::string_view name, int valu
   if (platform::Control* c = root.Find(name)) c->SetText(core::NumberText(value));
 }
 
-inline void SymbolNamed(platform::Control& root, std::string_view name, const std::string& key) {
+inline void SymbolNamed(platform::Control& root, std::string_view name, std::string_view key) {
   if (platform::Control* c = root.Find(name)) c->SetSymbol(key);
 }
 

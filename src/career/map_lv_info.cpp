@@ -9,6 +9,7 @@
 #include "race/target_symbol.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/item_icons.hpp"
 
 namespace career {
 
@@ -20,10 +21,6 @@ constexpr int kLevelInfoGiftList = 5;
 // Race mode 1..4 -> its symbol.
 constexpr std::array<const char*, 4> kModeSymbols = {"maplv_type_item", "maplv_type_no_item",
                                                      "maplv_type_tt", "maplv_type_pk"};
-// Item id 1..6 -> its image.
-constexpr std::array<const char*, 6> kItemImages = {"st_item_list_pic1", "st_item_list_pic4",
-                                                    "st_item_list_pic9", "st_item_list_pic3",
-                                                    "st_item_list_pic5", "st_item_list_pic8"};
 
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {
   return prefix + std::to_string(i) + suffix;
@@ -114,9 +111,8 @@ void MapLvInfo::ShowOffer(int i) {
   if (button == nullptr) return;
   const auto at = static_cast<std::size_t>(i - 1);
   const int item = m_items[at];
-  if (item >= 1 && item <= static_cast<int>(kItemImages.size()))
-    SymbolNamed(*button, Indexed("item_icon_mi_", i),
-                kItemImages[static_cast<std::size_t>(item - 1)]);
+  if (item >= 1 && item <= static_cast<int>(ui::kItemIcons.size()))
+    SymbolNamed(*button, Indexed("item_icon_mi_", i), ui::ItemIcon(item));
   NumberNamed(*button, Indexed("item_num_mi_", i), game.Prop.Count(item));
   SymbolNamed(*button, Indexed("item_price_icon_mi_", i),
               m_price_kinds[at] == kGold ? "img_gold" : "img_cry");
@@ -181,7 +177,7 @@ int MapLvInfo::Event_BuyItem(const platform::ControlEvent& e) {
   if (e.p0 < 1 || e.p0 > kOffers) return 0;
   const auto at = static_cast<std::size_t>(e.p0 - 1);
   const int item = m_items[at];
-  if (item < 1 || item > static_cast<int>(kItemImages.size())) return 0;
+  if (item < 1 || item > static_cast<int>(ui::kItemIcons.size())) return 0;
   const bool paid = m_price_kinds[at] == kGold ? game.pages.shop.shop.SpendGold(m_prices[at])
                                                : game.pages.shop.shop.SpendCrystal(m_prices[at]);
   if (!paid) return 0;
