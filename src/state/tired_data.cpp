@@ -1,6 +1,7 @@
 #include "state/tired_data.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/saturating.hpp"
@@ -19,6 +20,9 @@ void Energy::Save(platform::SaveTable& t) const {
 void Energy::Load(const platform::SaveTable& t) {
   const SaveReader in(t, game_.log);
   in.Read("time", m_time);
+  // Older saves hold the clock's fraction, and a time at or below 0 is no timer: either
+  // would keep the timer from ever starting or its point from arriving on the second.
+  m_time = m_time > 0 ? std::floor(m_time) : 0;
   in.Read("tired", m_tired);
   in.Read("levelcd", m_levelcd);
   in.Read("infinite", m_infinite);
@@ -34,8 +38,8 @@ bool Energy::Consume(int n) {
   // Unlimited energy is never spent, so there is nothing to save either.
   if (m_infinite != 0) return true;
   m_tired -= n;
-  if (m_time == 0 && m_tired < game_.MaxEnergy(game_.playerdata.m_vip))
-    m_time = game_.clock.Now() + kRegenSeconds;
+  if (m_time <= 0 && m_tired < game_.MaxEnergy(game_.playerdata.m_vip))
+    m_time = std::floor(game_.clock.Now()) + kRegenSeconds;
   game_.bridge.Save();
   return true;
 }

@@ -34,6 +34,31 @@ TEST(TiredData, ConsumeRules) {
   EXPECT_EQ(e.m_time, due);  // a running regeneration is not moved
 }
 
+TEST(TiredData, AStoredTimeAtOrBelowZeroIsNoTimerAndTimesAreWholeSeconds) {
+  GameFixture f;
+  auto& e = f.game().TiredData;
+  const double now = f.clock().Now();
+  struct Case {
+    double stored;
+    double loaded;
+  };
+  for (const Case& c : {Case{-600, 0}, Case{-0.5, 0}, Case{0, 0}, Case{now + 30.6, now + 30}}) {
+    SCOPED_TRACE(c.stored);
+    platform::SaveTable t;
+    t.SetNumber("time", c.stored);
+    t.SetNumber("tired", 5);
+    e.Load(t);
+    EXPECT_EQ(e.m_time, c.loaded);
+    EXPECT_TRUE(e.Consume());
+    // A spend with no timer running starts one on the clock's second.
+    EXPECT_EQ(e.m_time, c.loaded == 0 ? now + 600 : c.loaded);
+  }
+  f.clock().Advance(0.7);
+  e.m_time = 0;
+  EXPECT_TRUE(e.Consume());
+  EXPECT_EQ(e.m_time, now + 600);
+}
+
 TEST(TiredData, UnlimitedEnergyNeitherSpendsNorSaves) {
   GameFixture f;
   auto& e = f.game().TiredData;

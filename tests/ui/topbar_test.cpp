@@ -191,4 +191,21 @@ TEST_F(Topbar, EnergyRegeneratesOverFramesWithACountdown) {
   EXPECT_EQ(energy.m_tired, 15);
 }
 
+TEST_F(Topbar, APointSpentBetweenSecondsArrivesOnTheSecondItIsDue) {
+  state::Energy& energy = game().TiredData;
+  const double start = std::floor(fixture.clock().Now());
+  fixture.clock().Advance(0.7);
+  energy.m_tired = 15;  // the cap
+  ASSERT_TRUE(energy.Consume());
+  OpenTopbar();
+  Frames(1, 598.3);
+  EXPECT_EQ(Node("topbar.life_countdown").text, "00:01");
+  Frames(1, 1.0);  // the clock reaches start + 600 s
+  EXPECT_EQ(energy.m_tired, 15);
+  EXPECT_EQ(energy.m_time, 0);
+  EXPECT_FALSE(Shows("topbar.life_countdown"));
+  EXPECT_EQ(Node("topbar.st_life").text, "15/15");
+  EXPECT_EQ(start + 600, std::floor(fixture.clock().Now()));
+}
+
 }  // namespace
