@@ -6,6 +6,7 @@
 #include "data/game_data.hpp"
 #include "game.hpp"
 #include "state/save_reader.hpp"
+#include "state/stray_gift_mark.hpp"
 
 namespace state {
 
@@ -194,6 +195,7 @@ void PlayerData::LoadOwnKeys(const SaveReader& in) {
   in.Read("netrace_count", m_netrace_count);
   in.Read("festrace_count", m_festrace_count);
   LoadList(in, "gift", m_gift_data);
+  ClearStrayGiftMark(game_);
   LoadIndexList(in, "cup_level", m_cuplevel, 1, 3, 1);
   for (const auto& key : GiftCodeKeys())
     in.Read(key, m_giftcodetime[key]);

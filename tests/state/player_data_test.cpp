@@ -189,6 +189,38 @@ TEST(PlayerData, LoadTakesOnlyWhatIsPresent) {
   EXPECT_EQ(g.playerdata.m_gold, 700);  // absent on a later load: the value in memory
 }
 
+// Earlier hubs marked pack 6 in place of the racers' pack once every racer was owned.
+TEST(PlayerData, AStrayMarkOnPackSixIsClearedWhereTheSaveShowsItWasNeverBought) {
+  struct Case {
+    const char* name;
+    bool every_racer;
+    bool car5;  // a car pack 6 grants
+    int mark_after;
+  };
+  const Case cases[] = {
+      {"the hub's stray mark", true, false, 0},
+      {"bought or stray: alike", true, true, 1},
+      {"a mark the hub never set", false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture f;
+    auto& g = f.game();
+    platform::SaveTable t;
+    for (int role = 1; role <= 5; ++role)
+      t.SetNumber("role" + std::to_string(role), c.every_racer || role < 5 ? 1 : 0);
+    t.SetNumber("car5", c.car5 ? 1 : 0);
+    t.SetNumber("m_cars_skins5", 0);
+    t.SetNumber("gift5", 1);
+    t.SetNumber("gift6", 1);
+    g.Load(t);
+    EXPECT_EQ(g.playerdata.m_gift_data[4], 1);
+    EXPECT_EQ(g.playerdata.m_gift_data[5], c.mark_after);
+    EXPECT_EQ(g.pages.shop.shop.SoldOut(6), c.mark_after == 1);
+    EXPECT_EQ(g.log.Contains("gift pack 6 was never bought"), c.mark_after == 0);
+  }
+}
+
 TEST(PlayerData, IndexesOutOfRangeFallBackWithALogLine) {
   struct Case {
     const char* key;

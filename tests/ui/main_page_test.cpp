@@ -170,6 +170,19 @@ TEST_F(MainPage, TheRacerBadgeJudgesTheNextLevelsPriceAndTheLuckyBadgeTheStars) 
   }
 }
 
+TEST_F(MainPage, WithEveryRacerOwnedTheHubMarksTheRacersPackAndNoOther) {
+  std::vector<int>& bought = game().playerdata.m_gift_data;
+  game().playerdata.m_roles = {1, 1, 1, 1, 0};
+  OpenTopbar();
+  EXPECT_EQ(std::count(bought.begin(), bought.end(), 1), 0);
+  topbar().Close();
+  game().playerdata.m_roles = {1, 1, 1, 1, 1};
+  OpenTopbar();
+  EXPECT_EQ(bought[4], 1);  // gift pack 5
+  EXPECT_EQ(std::count(bought.begin(), bought.end(), 1), 1);
+  EXPECT_FALSE(game().pages.shop.shop.SoldOut(6));
+}
+
 TEST_F(MainPage, TheHubsGarageButtonsSetWhereTheCarShopsNextLeads) {
   economy::CarShop& garage = game().pages.shop.car_shop;
   struct Case {

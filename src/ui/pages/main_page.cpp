@@ -75,7 +75,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
   const bool all_racers =
       !owned.empty() && std::all_of(owned.begin(), owned.end(), [](int o) { return o != 0; });
   auto& gifts = game.playerdata.m_gift_data;
-  if (all_racers && gifts.size() > kGiftPackAllRacers) gifts[kGiftPackAllRacers] = 1;
+  if (all_racers && gifts.size() >= kGiftPackAllRacers) gifts[kGiftPackAllRacers - 1] = 1;
   // The garage's background refresh puts the race car on the showcase behind the hub.
   game.pages.shop.car_shop.EventActive(platform::FromCode{});
   if (!m_init) {
