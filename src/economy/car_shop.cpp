@@ -83,7 +83,7 @@ platform::Result CarShop::EventActive(const platform::Caller& caller) {
     if (!ui().InEditor()) game.bridge.GetUIBackdrop().MoveCamera();
     SetNext(m_next);
     PlayVoice();
-    game.bridge.EventNoticeEx(analytics::kUiClickCar, "");
+    game.bridge.EventNotice(analytics::kUiClickCar);
     RequestAds();
   }
   SetupTutorial();

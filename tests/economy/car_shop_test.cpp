@@ -390,7 +390,7 @@ TEST_F(CarShop, RealOpeningsAndTheHubsRefresh) {
     EXPECT_EQ(Calls("SystemRequest 21").size(), c.banner ? 1u : 0u);
     EXPECT_EQ(Calls("SystemRequest 20").size(), c.inter ? 1u : 0u);
     EXPECT_EQ(Calls("showcase MoveCamera").size(), c.refresh ? 0u : 1u);
-    EXPECT_EQ(Calls("EventNoticeEx ui_click_car").size(), c.refresh ? 0u : 1u);
+    EXPECT_EQ(Calls("EventNotice ui_click_car").size(), c.refresh ? 0u : 1u);
     EXPECT_EQ(Calls("showcase SetMode").size(), 2u);
     EXPECT_TRUE(car_shop().m_isopen);
   }

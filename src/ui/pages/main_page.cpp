@@ -5,6 +5,7 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "state/analytics.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/gift_offer.hpp"
@@ -292,7 +293,7 @@ int MainPage::Event_Map(const platform::ControlEvent&) {
 
 int MainPage::Event_Network(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
-  game.bridge.EventNoticeEx("net_click", "");
+  game.bridge.EventNotice(analytics::kNetClick);
   ShowInTopbar("car_shop");
   ShowCarShop(true, true);
   return 1;
