@@ -202,6 +202,17 @@ TEST_F(MainPage, TheHubsGarageButtonsSetWhereTheCarShopsNextLeads) {
   }
 }
 
+TEST_F(MainPage, OnAnAdChannelATapOnStartStartsTheRaceNotTheVideo) {
+  bridge().SetShellChannel("android_zevo");
+  OpenTopbar();
+  game().pages.shell.main_page.EnableVedio();
+  ASSERT_TRUE(Shows("main_page.btn_vedio_mp"));
+  Mark();
+  Tap("main_page.btn_startgame");
+  EXPECT_EQ(Calls("EventNoticeEx race_begin").size(), 1u);
+  EXPECT_TRUE(Calls("SystemRequest 24").empty());
+}
+
 TEST_F(MainPage, AWatchedVideoShowsOneTransformItemInTheRewardDialog) {
   bridge().SetShellChannel("android_zevo");
   OpenTopbar();
