@@ -19,7 +19,7 @@ const std::set<std::string, std::less<>> kTouchBehaviours = {
     "button",     "checkbox",   "radiobutton", "mradiobutton", "steerbutton", "listboxv",
     "listbutton", "scrollbarv", "slider",      "treecontrol",  "treeitem",    "moderotate"};
 
-// Behaviours that place their children themselves, one item beside the other.
+// Behaviours that place their children themselves.
 const std::set<std::string, std::less<>> kListBehaviours = {"listboxv", "treecontrol"};
 
 // Controls that lie over each other on purpose, by page and control (or group) name.
@@ -81,7 +81,15 @@ bool Allows(const std::string& page, const host::UiNode* x, const host::UiNode* 
   return false;
 }
 
-// Whether one holds the other, or both are items (or inside items) of one list.
+// The child of `holder` that holds `node`, or nothing.
+const host::UiNode* ItemOf(const host::UiNode* holder, const host::UiNode* node) {
+  for (const host::UiNode* n = node; n != nullptr; n = n->parent)
+    if (n->parent == holder) return n;
+  return nullptr;
+}
+
+// Whether one holds the other, or they lie in two items of one list (the list places its
+// items itself, one beside the other).
 bool Nested(const host::UiNode* x, const host::UiNode* y) {
   for (const host::UiNode* n = y; n != nullptr; n = n->parent)
     if (n == x) return true;
@@ -89,8 +97,8 @@ bool Nested(const host::UiNode* x, const host::UiNode* y) {
     if (n == y) return true;
   for (const host::UiNode* list = x->parent; list != nullptr; list = list->parent) {
     if (!kListBehaviours.contains(list->behaviour_name)) continue;
-    for (const host::UiNode* n = y->parent; n != nullptr; n = n->parent)
-      if (n == list) return true;
+    const host::UiNode* other = ItemOf(list, y);
+    if (other != nullptr && other != ItemOf(list, x)) return true;
   }
   return false;
 }
