@@ -100,6 +100,13 @@ TEST_F(AnalyticsKinds, ThePagesSendEachEventThroughTheOperationOfItsKind) {
       {"net_click", [this] { Tap("main_page.btn_network"); }},
       {"race_begin", [this] { Tap("main_page.btn_startgame"); }},
       {"ui_click_car", show("car_shop")},
+      {"car_buy",
+       [this] {
+         game().playerdata.m_gold = 99999;
+         topbar().ShowPage("car_shop");
+         Tap("car_shop.btn_car_right");
+         Tap("car_shop.btn_car_buy");
+       }},
       {"ui_click_role", show("role")},
       {"ui_click_item", show("item_shop")},
       {"ui_click_lucky_shop", show("lucky_shop")},
