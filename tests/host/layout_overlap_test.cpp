@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -90,7 +89,7 @@ const host::UiNode* ItemOf(const host::UiNode* holder, const host::UiNode* node)
 
 // Whether one holds the other, or they lie in two items of one list (the list places its
 // items itself, one beside the other).
-bool Nested(const host::UiNode* x, const host::UiNode* y) {
+bool NestedOrListed(const host::UiNode* x, const host::UiNode* y) {
   for (const host::UiNode* n = y; n != nullptr; n = n->parent)
     if (n == x) return true;
   for (const host::UiNode* n = x; n != nullptr; n = n->parent)
@@ -128,6 +127,14 @@ TEST(Layouts, NoTwoPressableControlsOfAPageOverlap) {
     if (entry.path().extension() == ".json") pages.push_back(entry.path().stem().string());
   std::sort(pages.begin(), pages.end());
   ASSERT_FALSE(pages.empty());
+  // Every exception names controls its page has, so that none outlives its reason.
+  for (const Allowed& a : kAllowed) {
+    platform::Control& page = f.host().ui().GetPage(a.page);
+    EXPECT_NE(page.Find(a.a), nullptr) << a.page << " has no " << a.a;
+    if (a.b != nullptr) {
+      EXPECT_NE(page.Find(a.b), nullptr) << a.page << " has no " << a.b;
+    }
+  }
   for (const std::string& page : pages) {
     auto& root = static_cast<host::UiNode&>(f.host().ui().GetPage(page));
     std::vector<Pressable> pressable;
@@ -136,7 +143,8 @@ TEST(Layouts, NoTwoPressableControlsOfAPageOverlap) {
       for (std::size_t j = i + 1; j < pressable.size(); ++j) {
         const Pressable& a = pressable[i];
         const Pressable& b = pressable[j];
-        if (!Overlap(a, b) || Nested(a.node, b.node) || Allows(page, a.node, b.node)) continue;
+        if (!Overlap(a, b) || NestedOrListed(a.node, b.node) || Allows(page, a.node, b.node))
+          continue;
         ADD_FAILURE() << a.node->Path() << " overlaps " << b.node->Path();
       }
   }
