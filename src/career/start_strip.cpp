@@ -9,7 +9,8 @@ bool PlayStartStrip(platform::Control* core, std::function<void()> then) {
     return false;
   }
   core->Show(true);
-  strip->PlayAnimation("manhua", false);
+  // The group's animation carries the strip's track; the strip's own end closes it.
+  core->PlayAnimation("manhua", false);
   strip->SetAnimationEndCallback([core, then = std::move(then)](platform::Control& c, int) {
     c.ClearAnimationEndCallback();
     core->Show(false);

@@ -1,5 +1,5 @@
 #pragma once
-// The short strip a race start plays: "manhua" on the first child of a page's "core".
+// The short strip a race start plays: "manhua" on a page's "core", ended by its first child.
 
 #include <functional>
 
