@@ -65,27 +65,26 @@ TEST(EventsManager, ListsAppendAndClearByNameOrKey) {
   EXPECT_FALSE(store.NetTime);
 }
 
-TEST(EventsManager, RequestOverWakesOnlyAnAskedPageWithNewData) {
+TEST(EventsManager, RequestOverWakesThePageOfItsKindOnlyWithNewData) {
   GameFixture f;
   Game& game = f.game();
   career::EventsManager& store = game.events_manager;
   game.ui.OpenWindow("map_net");  // asks for the race info
-  EXPECT_EQ(store.OpenRequests(career::NetRequest::kRaceInfo), 1);
   // Without data the end of an answer wakes nobody.
   store.RequestOver("RaceInfo");
-  EXPECT_EQ(store.OpenRequests(career::NetRequest::kRaceInfo), 1);
+  EXPECT_TRUE(game.log.Contains("RequestOver without new data: RaceInfo"));
+  EXPECT_FALSE(f.bridge().record().Contains("EventNotice net_page"));
   store.AddRaceInfoList("r", {{"title", "T"}});
   EXPECT_TRUE(store.m_wait);
   store.RequestOver("RaceInfo");
   EXPECT_FALSE(store.m_wait);
-  EXPECT_EQ(store.OpenRequests(career::NetRequest::kRaceInfo), 0);
-  EXPECT_TRUE(game.bridge.GetGameTime() >= 0);
-  // Twice for one answer, or a kind nobody asked for: logged, nothing woken.
-  store.RequestOver("RaceInfo");
-  EXPECT_TRUE(game.log.Contains("RequestOver without new data: RaceInfo"));
+  EXPECT_TRUE(f.bridge().record().Contains("EventNotice net_page"));
+  // An answer nobody asked for still reaches its page's handler, which decides: the race
+  // page is closed, so it only keeps the data.
   store.AddRankList("r", {{"user_name", "x"}});
   store.RequestOver("RankList");
-  EXPECT_TRUE(game.log.Contains("RequestOver ignored, nothing asked: RankList"));
+  EXPECT_TRUE(game.log.Contains("leaderboard kept; the race page is closed"));
+  EXPECT_EQ(store.Ranks("r")->size(), 1u);
   store.SetNetworkWait(true);
   store.RequestOver("Other");
   EXPECT_FALSE(store.m_wait);

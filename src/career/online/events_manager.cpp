@@ -97,43 +97,22 @@ void EventsManager::RequestOver(std::string_view kind) {
   }
   game_.log.Print("RequestOver ", kind);
   m_wait = false;
-  std::optional<NetRequest> request;
-  if (kind == "RaceInfo") request = NetRequest::kRaceInfo;
-  if (kind == "RankList") request = NetRequest::kRankList;
-  if (kind == "Fest") request = NetRequest::kFest;
-  if (!request) return;
-  int& open = open_[static_cast<std::size_t>(*request)];
-  if (open == 0) {
-    game_.log.Print("RequestOver ignored, nothing asked: ", kind);
-    return;
-  }
-  --open;
+  // Late, unasked or for a page since closed: each handler decides with its own checks.
   auto& pages = game_.pages.career;
-  switch (*request) {
-    case NetRequest::kRaceInfo:
-      pages.map_net.Event_Raceinfo();
-      break;
-    case NetRequest::kRankList:
-      pages.race_page_net.Event_RankList();
-      break;
-    case NetRequest::kFest:
-      pages.festival_net.Event_Festival();
-      break;
-  }
+  if (kind == "RaceInfo") pages.map_net.Event_Raceinfo();
+  if (kind == "RankList") pages.race_page_net.Event_RankList();
+  if (kind == "Fest") pages.festival_net.Event_Festival();
 }
 
 void EventsManager::RequestRaceInfo() {
-  Ask(NetRequest::kRaceInfo);
   game_.bridge.RequestRaceInfoByValtorn();
 }
 
 void EventsManager::RequestLeaderboard(std::string_view race_key) {
-  Ask(NetRequest::kRankList);
   game_.bridge.RequestRaceLeaderboardByValtorn(race_key);
 }
 
 void EventsManager::RequestFestival(std::string_view race_key) {
-  Ask(NetRequest::kFest);
   game_.bridge.RequestFestivalInfoByValtorn(race_key);
 }
 

@@ -3,7 +3,6 @@
 // entry points of platform::OnlineStore; the store keeps what it is given, and the
 // pages check every value when they read it.
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,9 +18,6 @@ class Game;
 namespace career {
 
 using platform::NetValue;
-
-// The three kinds of online request, each answered by one RequestOver kind.
-enum class NetRequest { kRaceInfo, kRankList, kFest };
 
 class EventsManager final : public platform::OnlineStore {
  public:
@@ -40,12 +36,11 @@ class EventsManager final : public platform::OnlineStore {
   void AddFestWinner(std::string_view race_key, const NetValue& winner) override;
   void RequestOver(std::string_view kind) override;
 
-  // The requests, sent through the bridge; RequestOver runs a page's handler only for a
-  // kind with a request open.
+  // The requests, sent through the bridge; RequestOver runs the page's handler of its kind
+  // whether or not the page asked or is still open.
   void RequestRaceInfo();
   void RequestLeaderboard(std::string_view race_key);
   void RequestFestival(std::string_view race_key);
-  int OpenRequests(NetRequest kind) const { return open_[static_cast<std::size_t>(kind)]; }
 
   // True when the device's local year, month and day equal the server date's.
   bool TimeVerification();
@@ -69,10 +64,7 @@ class EventsManager final : public platform::OnlineStore {
   bool m_wait = false;
 
  private:
-  void Ask(NetRequest kind) { ++open_[static_cast<std::size_t>(kind)]; }
-
   Game& game_;
-  std::array<int, 3> open_{};
 };
 
 }  // namespace career
