@@ -21,8 +21,12 @@ TEST(OnlineRead, GetNetNumSplitsAtEveryUnderscore) {
       {"", {}},
       {"_", {""}},
   };
+  core::Log log;
   for (const auto& [text, fields] : cases)
-    EXPECT_EQ(career::GetNetNum(text), fields) << text;
+    EXPECT_EQ(career::GetNetNum(text, log), fields) << text;
+  // Every split logs the text and its length.
+  EXPECT_TRUE(log.Contains("GetNetNum slot1_ficon2_3_10 17"));
+  EXPECT_TRUE(log.Contains("GetNetNum a__ 3"));
 }
 
 TEST(OnlineRead, NumbersFlagsAndTexts) {
@@ -80,9 +84,14 @@ TEST(OnlineRead, RewardTiersPayTheirFirstFieldAboveZero) {
       {"0_0_9_3", std::nullopt},  // no item 9 beside a count
       {"0_0_0_3", std::nullopt},
       {"10_0_9_0", career::Reward{RewardKind::kGold, 10, 0}},  // no count, the id is not read
+      // The gold pays; the item id beside the count that does not pay is not read.
+      {"10_0_9_3", career::Reward{RewardKind::kGold, 10, 0}},
+      {"0_20_abc_3", career::Reward{RewardKind::kCrystal, 20, 0}},
+      {"10_abc", career::Reward{RewardKind::kGold, 10, 0}},
   };
+  core::Log log;
   for (const Case& c : cases) {
-    const auto got = career::ReadReward(c.text);
+    const auto got = career::ReadReward(c.text, log);
     ASSERT_EQ(got.has_value(), c.reward.has_value()) << c.text;
     if (!got) continue;
     EXPECT_EQ(got->kind, c.reward->kind) << c.text;
@@ -105,16 +114,23 @@ TEST(OnlineRead, CarLimitsCompareAsNumbers) {
     std::vector<int> refused;
   };
   const Case cases[] = {
-      {"0", {1, 7, 14}, {}},       {"00_3", {1, 14}, {}},
+      {"0", {1, 7, 14}, {}},
+      {"00_3", {1, 14}, {}},
       {nullptr, {1, 14}, {}},  // missing
-      {"", {1, 14}, {}},           {"3_5_0", {3, 5}, {1, 4, 14}},
-      {"03_5", {3, 5}, {1}},       {"99_abc", {}, {1, 14}},  // ids outside 1..14 admit nothing
+      {"", {1, 14}, {}},
+      {"3_5_0", {3, 5}, {1, 4, 14}},
+      {"03_5", {3, 5}, {1}},
       {"2_3_4_5", {2, 3, 4}, {5}},
+      // A limit naming no car is listed as "any car", and admits any, as it shows.
+      {"99_abc", {1, 14}, {}},
+      {"abc", {1, 14}, {}},
+      {"abc_4", {4}, {1, 14}},
   };
+  core::Log log;
   for (const Case& c : cases) {
     NetValue info = NetValue::object();
     if (!c.limit.is_null()) info["car_type_limit"] = c.limit;
-    const career::CarLimit limit = career::ReadCarLimit(info);
+    const career::CarLimit limit = career::ReadCarLimit(info, log);
     for (int car : c.admitted)
       EXPECT_TRUE(limit.Admits(car)) << c.limit << " car " << car;
     for (int car : c.refused)
@@ -123,7 +139,8 @@ TEST(OnlineRead, CarLimitsCompareAsNumbers) {
 }
 
 TEST(OnlineRead, ExtentFieldsOfAFestival) {
-  const career::Extent e = career::ReadExtent("slot2_ficon3_4_15");
+  core::Log log;
+  const career::Extent e = career::ReadExtent("slot2_ficon3_4_15", log);
   EXPECT_EQ(e.wheel, "slot2");
   EXPECT_EQ(e.icon, "ficon3");
   EXPECT_EQ(e.coin_look, 4);
@@ -131,8 +148,8 @@ TEST(OnlineRead, ExtentFieldsOfAFestival) {
   const std::pair<const char*, std::optional<int>> costs[] = {
       {"slot1_x_1_0", {}}, {"slot1_x_1_-2", {}}, {"slot1_x_1_2.5", {}}, {"slot1_x_1", {}}};
   for (const auto& [text, cost] : costs)
-    EXPECT_EQ(career::ReadExtent(text).cost, cost) << text;
-  EXPECT_EQ(career::ReadExtent("slot1_x_9_5").coin_look, 0);
+    EXPECT_EQ(career::ReadExtent(text, log).cost, cost) << text;
+  EXPECT_EQ(career::ReadExtent("slot1_x_9_5", log).coin_look, 0);
 }
 
 TEST(OnlineRead, ARaceIsListedOnlyWithWhatItNeeds) {

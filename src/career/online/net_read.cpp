@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/log.hpp"
 #include "core/utf8.hpp"
 
 namespace career {
@@ -94,7 +95,8 @@ std::string NetTextOr(const NetValue& record, std::string_view field) {
   return NetText(record, field).value_or(std::string());
 }
 
-std::vector<std::string> GetNetNum(std::string_view text) {
+std::vector<std::string> GetNetNum(std::string_view text, core::Log& log) {
+  log.Print("GetNetNum " + std::string(text) + " ", std::to_string(text.size()));
   std::vector<std::string> fields;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i)

@@ -10,6 +10,10 @@
 
 #include "platform/net_value.hpp"
 
+namespace core {
+class Log;
+}
+
 namespace career {
 
 using platform::NetValue;
@@ -42,7 +46,7 @@ std::optional<std::string> NetText(const NetValue& record, std::string_view fiel
 std::string NetTextOr(const NetValue& record, std::string_view field);
 
 // The fields of a "_"-joined text: every "_" ends a field, a trailing "_" adds no empty
-// field, and an empty text gives no fields.
-std::vector<std::string> GetNetNum(std::string_view text);
+// field, and an empty text gives no fields. Logs the text and its length.
+std::vector<std::string> GetNetNum(std::string_view text, core::Log& log);
 
 }  // namespace career

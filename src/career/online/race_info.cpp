@@ -1,5 +1,8 @@
 #include "career/online/race_info.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/log.hpp"
 #include "core/utf8.hpp"
 #include "data/level_data.hpp"
@@ -21,23 +24,28 @@ std::optional<int> TierOfRank(long long rank) {
   return rank <= 10 ? 4 : 5;
 }
 
-std::optional<Reward> ReadReward(std::string_view text) {
-  const std::vector<std::string> fields = GetNetNum(text);
-  std::array<long long, 4> v{};
-  for (std::size_t i = 0; i < v.size() && i < fields.size(); ++i) {
-    const auto n = NetIntOf(fields[i], 0, kMaxRewardAmount);
-    if (!n) return std::nullopt;
-    v[i] = *n;
+std::optional<Reward> ReadReward(std::string_view text, core::Log& log) {
+  const std::vector<std::string> fields = GetNetNum(text, log);
+  const auto field = [&](std::size_t i) -> std::optional<long long> {
+    if (i >= fields.size()) return 0;
+    return NetIntOf(fields[i], 0, kMaxRewardAmount);
+  };
+  constexpr std::pair<RewardKind, std::size_t> kPaying[] = {
+      {RewardKind::kGold, 0}, {RewardKind::kCrystal, 1}, {RewardKind::kItem, 3}};
+  for (const auto& [kind, index] : kPaying) {
+    const auto amount = field(index);
+    if (!amount) return std::nullopt;
+    if (*amount == 0) continue;
+    if (kind != RewardKind::kItem) return Reward{kind, static_cast<int>(*amount), 0};
+    const auto item = field(2);
+    if (!item || *item < 1 || *item > kItems) return std::nullopt;
+    return Reward{kind, static_cast<int>(*amount), static_cast<int>(*item)};
   }
-  if (v[3] > 0 && (v[2] < 1 || v[2] > kItems)) return std::nullopt;
-  if (v[0] > 0) return Reward{RewardKind::kGold, static_cast<int>(v[0]), 0};
-  if (v[1] > 0) return Reward{RewardKind::kCrystal, static_cast<int>(v[1]), 0};
-  if (v[3] > 0) return Reward{RewardKind::kItem, static_cast<int>(v[3]), static_cast<int>(v[2])};
   return std::nullopt;
 }
 
-Extent ReadExtent(std::string_view text) {
-  const std::vector<std::string> f = GetNetNum(text);
+Extent ReadExtent(std::string_view text, core::Log& log) {
+  const std::vector<std::string> f = GetNetNum(text, log);
   Extent e;
   if (!f.empty() && core::IsValidUtf8(f[0])) e.wheel = f[0];
   if (f.size() > 1 && core::IsValidUtf8(f[1])) e.icon = f[1];
@@ -54,15 +62,15 @@ bool CarLimit::Admits(int car_id) const {
   return false;
 }
 
-CarLimit ReadCarLimit(const NetValue& info) {
+CarLimit ReadCarLimit(const NetValue& info, core::Log& log) {
   CarLimit limit;
   const auto text = NetText(info, "car_type_limit");
   if (!text) return limit;
-  const std::vector<std::string> f = GetNetNum(*text);
+  const std::vector<std::string> f = GetNetNum(*text, log);
   if (f.empty() || NetIntOf(f[0], 0, 0)) return limit;
-  limit.any = false;
   for (std::size_t i = 0; i < limit.cars.size() && i < f.size(); ++i)
     limit.cars[i] = static_cast<int>(NetIntOf(f[i], 1, kCars).value_or(0));
+  limit.any = std::all_of(limit.cars.begin(), limit.cars.end(), [](int car) { return car == 0; });
   return limit;
 }
 
@@ -98,11 +106,11 @@ std::optional<RaceInfo> ReadRaceInfo(std::string_view key, const NetValue& info,
   r.title = NetTextOr(info, "title");
   r.start = NetFlag(info, "start");
   r.over = NetFlag(info, "over");
-  r.limit = ReadCarLimit(info);
-  if (const auto extent = NetText(info, "extent")) r.extent = ReadExtent(*extent);
+  r.limit = ReadCarLimit(info, log);
+  if (const auto extent = NetText(info, "extent")) r.extent = ReadExtent(*extent, log);
   for (int t = 0; t < kRewardTiers; ++t)
     if (const auto text = NetText(info, "reward_" + std::to_string(t + 1)))
-      r.rewards[static_cast<std::size_t>(t)] = ReadReward(*text);
+      r.rewards[static_cast<std::size_t>(t)] = ReadReward(*text, log);
   r.start_time = NetTextOr(info, "race_start_time");
   r.end_time = NetTextOr(info, "race_end_time");
   return r;

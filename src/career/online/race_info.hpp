@@ -36,10 +36,10 @@ struct Reward {
 // The tier of a rank (1..50), 1 to 5; nothing beyond rank 50.
 std::optional<int> TierOfRank(long long rank);
 
-// A "gold_crystal_itemid_count" text: the first field above 0 pays; missing fields are 0.
-// Nothing pays for a tier of zeros, a field that is not a whole 0..10^7, or an item id
-// outside 1..6 beside a count.
-std::optional<Reward> ReadReward(std::string_view text);
+// A "gold_crystal_itemid_count" text: the first of gold, crystals and count above 0 pays;
+// missing fields are 0. Nothing pays for a tier of zeros, for a field up to the paying one
+// that is not a whole 0..10^7, or for a paying count beside an item id outside 1..6.
+std::optional<Reward> ReadReward(std::string_view text, core::Log& log);
 
 // The festival's "wheel_icon_coinlook_cost" text.
 struct Extent {
@@ -48,16 +48,17 @@ struct Extent {
   int coin_look = 0;        // 0..6; 0 when bad
   std::optional<int> cost;  // coins per draw, 1 or more; nothing when bad
 };
-Extent ReadExtent(std::string_view text);
+Extent ReadExtent(std::string_view text, core::Log& log);
 
 // The car limit: any car, or up to three car ids (0 in a field the service gave badly).
+// A limit that names no car at all is read as any car, as its list shows it.
 struct CarLimit {
   bool any = true;
   std::array<int, 3> cars{};  // 1..14 shown and admitted; 0 neither
 
   bool Admits(int car_id) const;
 };
-CarLimit ReadCarLimit(const NetValue& info);
+CarLimit ReadCarLimit(const NetValue& info, core::Log& log);
 
 struct RaceInfo {
   std::string key;
