@@ -1,7 +1,9 @@
 #include "state/festival.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/format.hpp"
 #include "core/log.hpp"
 #include "state/save_reader.hpp"
 
@@ -18,11 +20,15 @@ void FestivalCoins::Save(platform::SaveTable& t) const {
 void FestivalCoins::Load(const platform::SaveTable& t) {
   const SaveReader in(t, log_);
   if (const auto size = t.GetNumber("festszie")) {
-    if (*size < 0 || *size > kMaxFestivals || *size != std::floor(*size)) {
+    if (*size < 0 || *size != std::floor(*size)) {
       log_.Print("save: festszie out of range, festival coins not loaded");
       return;
     }
-    coins.resize(static_cast<std::size_t>(*size), 0);
+    // Only a damaged or forged file holds more; what fits is kept.
+    if (*size > kMaxFestivals)
+      log_.Print("save: festszie " + core::NumberText(*size) + " is more than the " +
+                 std::to_string(kMaxFestivals) + " festivals kept, the rest refused");
+    coins.resize(static_cast<std::size_t>(std::min(*size, double{kMaxFestivals})), 0);
   }
   for (std::size_t i = 0; i < coins.size(); ++i)
     in.Read(Key("festcoin", static_cast<long long>(i + 1)), coins[i]);

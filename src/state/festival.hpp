@@ -13,9 +13,9 @@ namespace state {
 
 class FestivalCoins final : public SavedState {
  public:
-  // Festival ids come from the online service; the cap keeps a hostile id or a
-  // damaged save from growing the list without bound.
-  static constexpr int kMaxFestivals = 64;
+  // Festival ids come from the online service; the cap, far above the festivals a game
+  // ever runs, keeps a hostile id or a damaged save from growing the list without bound.
+  static constexpr int kMaxFestivals = 1'000;
 
   explicit FestivalCoins(core::Log& log) : log_(log) {}
 

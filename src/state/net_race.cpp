@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format.hpp"
 #include "core/log.hpp"
 #include "core/utf8.hpp"
 
@@ -18,11 +19,15 @@ void OnlineClaims::Save(platform::SaveTable& t) const {
 
 void OnlineClaims::Load(const platform::SaveTable& t) {
   if (const auto size = t.GetNumber("racesize")) {
-    if (*size < 0 || *size > static_cast<double>(kMaxRaces) || *size != std::floor(*size)) {
+    if (*size < 0 || *size != std::floor(*size)) {
       log_.Print("save: racesize out of range, online claims not loaded");
       return;
     }
-    racename.resize(static_cast<std::size_t>(*size));
+    // Only a damaged or forged file holds more; what fits is kept.
+    if (*size > static_cast<double>(kMaxRaces))
+      log_.Print("save: racesize " + core::NumberText(*size) + " is more than the " +
+                 std::to_string(kMaxRaces) + " claims kept, the rest refused");
+    racename.resize(static_cast<std::size_t>(std::min(*size, static_cast<double>(kMaxRaces))));
   }
   std::vector<std::string> loaded;
   for (std::size_t i = 0; i < racename.size(); ++i) {

@@ -15,8 +15,10 @@ namespace state {
 
 class OnlineClaims final : public SavedState {
  public:
-  // Race keys come from the online service; past this many claims a new one is refused.
-  static constexpr std::size_t kMaxRaces = 64;
+  // Race keys come from the online service and are never forgotten; the bound, far above
+  // what a player claims in years, only keeps a forged save or service from growing the list
+  // without end.
+  static constexpr std::size_t kMaxRaces = 10'000;
   // A race key is a short name; a longer text from outside is refused rather than stored.
   static constexpr std::size_t kMaxKeyLength = 256;
 

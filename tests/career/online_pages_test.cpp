@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "career/online/online_links.hpp"
 #include "game.hpp"
 #include "support/game_fixture.hpp"
@@ -95,6 +97,47 @@ TEST(Dial, ASpinEndsExactlyAtItsOffsetAndBadTuningTakesItsDefault) {
     ASSERT_NE(node->Animation(), nullptr);
     EXPECT_DOUBLE_EQ(node->Animation()->time / node->Animation()->duration, 3.0 / 8);
   }
+}
+
+// A save past the old cap of 64 claims: every stored claim still counts, so the ended race
+// claimed 65th pays no second time, and the festival's coins stored 65th list are there.
+TEST(OnlineClaims, ASaveWithManyClaimsAndCoinsKeepsEveryOne) {
+  GameFixture f;
+  Game& game = f.game();
+  std::ifstream world(std::string(KART_SOURCE_DIR) + "/tests/scenarios/online/world.json");
+  f.bridge().online.SetWorld(platform::NetValue::parse(world));
+  platform::SaveTable t;
+  t.SetNumber("tutorial1", 1);
+  t.SetNumber("racesize", 65);
+  for (int i = 1; i < 65; ++i)
+    t.SetText(platform::Key("racename", i), "old" + std::to_string(i));
+  t.SetText("racename65", "cup_over");
+  t.SetNumber("festszie", 65);
+  t.SetNumber("festcoin2", 40);
+  game.Load(t);
+  const int crystal = game.playerdata.m_crystal;
+  game.pages.shell.topbar.Open();
+  game.pages.shell.topbar.ShowPage("map_net");
+  Frames(f, 2);
+  game.pages.shell.topbar.ShowPage("race_page_net");
+  game.pages.career.race_page_net.SetRaceKey("cup_over");
+  Frames(f, 2);
+  EXPECT_EQ(game.pages.career.race_page_net.Event_GetReward(platform::FromCode{}), 0);
+  EXPECT_EQ(game.playerdata.m_crystal, crystal);
+  EXPECT_FALSE(game.ui.IsOpen("item_get_net"));
+
+  game.pages.shell.topbar.ShowPage("festival_net");
+  game.pages.career.festival_net.SetRaceKey("sweets");
+  Frames(f, 2);
+  host::UiNode* hold = f.host().ui().FindByPath("festival_net.coin_hold");
+  ASSERT_NE(hold, nullptr);
+  EXPECT_EQ(hold->text, "40");
+  platform::SaveTable saved;
+  game.playerdata.Save(saved);
+  EXPECT_EQ(saved.GetNumber("racesize"), 65);
+  EXPECT_EQ(saved.GetText("racename65"), "cup_over");
+  EXPECT_EQ(saved.GetNumber("festszie"), 65);
+  EXPECT_EQ(saved.GetNumber("festcoin2"), 40);
 }
 
 }  // namespace

@@ -165,8 +165,8 @@ TEST(OnlineRead, ARaceIsListedOnlyWithWhatItNeeds) {
   EXPECT_FALSE(race->festival());
 
   const std::pair<const char*, NetValue> breaks[] = {
-      {"festival_id", "x"}, {"festival_id", 65}, {"festival_id", 1.5}, {"arena", "map6"},
-      {"arena", 3},         {"startpoint", 0},   {"startpoint", 4},    {"lap", 0},
+      {"festival_id", "x"}, {"festival_id", 1001}, {"festival_id", 1.5}, {"arena", "map6"},
+      {"arena", 3},         {"startpoint", 0},     {"startpoint", 4},    {"lap", 0},
       {"lap", 100},         {"lap", nullptr}};
   for (const auto& [field, value] : breaks) {
     NetValue bad = good;
@@ -175,7 +175,7 @@ TEST(OnlineRead, ARaceIsListedOnlyWithWhatItNeeds) {
   }
   // A festival needs no laps.
   NetValue fest = good;
-  fest["festival_id"] = 64;
+  fest["festival_id"] = 1000;
   fest.erase("lap");
   EXPECT_TRUE(career::ReadRaceInfo("fest", fest, levels, log));
   // Keys reach the save: empty, not UTF-8 or over 128 bytes is not listed.

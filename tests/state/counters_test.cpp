@@ -80,23 +80,65 @@ TEST(Festival, SetCoinsExtendsAndRefusesOutsideIds) {
   EXPECT_TRUE(fest.SetCoins(2, 7));
   EXPECT_EQ(fest.coins, (std::vector<int>{0, 7, 5}));
   EXPECT_FALSE(fest.SetCoins(0, 1));
-  EXPECT_FALSE(fest.SetCoins(65, 1));
+  EXPECT_FALSE(fest.SetCoins(state::FestivalCoins::kMaxFestivals + 1, 1));
   EXPECT_FALSE(fest.SetCoins(1 << 30, 1));
   EXPECT_EQ(fest.coins.size(), 3u);
-  EXPECT_TRUE(f.game().log.Contains("festival id 65 refused"));
+  EXPECT_TRUE(f.game().log.Contains("festival id 1001 refused"));
 }
 
-TEST(SavedLists, OversizedCountsAreRefused) {
+// The lists are never pruned: every entry a save holds is loaded and written back.
+TEST(SavedLists, EveryStoredClaimAndCoinIsKept) {
+  GameFixture f;
+  platform::SaveTable t;
+  t.SetNumber("festszie", 65);
+  t.SetNumber("racesize", 65);
+  for (int i = 1; i <= 65; ++i) {
+    t.SetNumber(platform::Key("festcoin", i), i);
+    t.SetText(platform::Key("racename", i), "race" + std::to_string(i));
+  }
+  f.game().Festival.Load(t);
+  f.game().NetRace.Load(t);
+  EXPECT_EQ(f.game().Festival.Coins(65), 65);
+  EXPECT_TRUE(f.game().NetRace.HoldRace("race65"));
+  platform::SaveTable saved;
+  f.game().Festival.Save(saved);
+  f.game().NetRace.Save(saved);
+  EXPECT_EQ(saved.GetNumber("festszie"), 65);
+  EXPECT_EQ(saved.GetNumber("festcoin65"), 65);
+  EXPECT_EQ(saved.GetNumber("racesize"), 65);
+  EXPECT_EQ(saved.GetText("racename65"), "race65");
+}
+
+TEST(SavedLists, AForgedCountLoadsWhatFitsAndRefusesTheRest) {
   GameFixture f;
   platform::SaveTable t;
   t.SetNumber("festszie", 1e9);
-  t.SetNumber("racesize", 65);
+  t.SetNumber("festcoin1", 4);
+  const std::size_t over = state::OnlineClaims::kMaxRaces + 1;
+  t.SetNumber("racesize", static_cast<double>(over));
+  for (std::size_t i = 1; i <= over; ++i)
+    t.SetText(platform::Key("racename", static_cast<long long>(i)), "r" + std::to_string(i));
   f.game().Festival.Load(t);
   f.game().NetRace.Load(t);
-  EXPECT_TRUE(f.game().Festival.coins.empty());
-  EXPECT_TRUE(f.game().NetRace.racename.empty());
-  EXPECT_TRUE(f.game().log.Contains("festszie out of range"));
+  EXPECT_EQ(f.game().Festival.coins.size(),
+            static_cast<std::size_t>(state::FestivalCoins::kMaxFestivals));
+  EXPECT_EQ(f.game().Festival.Coins(1), 4);
+  EXPECT_EQ(f.game().NetRace.racename.size(), state::OnlineClaims::kMaxRaces);
+  EXPECT_TRUE(f.game().NetRace.HoldRace("r1"));
+  EXPECT_FALSE(f.game().NetRace.HoldRace("r" + std::to_string(over)));
+  EXPECT_TRUE(f.game().log.Contains(
+      "save: festszie 1e+09 is more than the 1000 festivals kept, the rest refused"));
+  EXPECT_TRUE(f.game().log.Contains("save: racesize 10001 is more than the 10000"));
+  // A count that is no count at all loads nothing.
+  platform::SaveTable bad;
+  bad.SetNumber("racesize", -1);
+  f.game().NetRace.Load(bad);
+  EXPECT_EQ(f.game().NetRace.racename.size(), state::OnlineClaims::kMaxRaces);
   EXPECT_TRUE(f.game().log.Contains("racesize out of range"));
+}
+
+TEST(SavedLists, BrokenKeysAreDropped) {
+  GameFixture f;
 
   // Keys from a damaged file that are broken or too long are dropped; the others stay.
   platform::SaveTable keys;
@@ -128,15 +170,13 @@ TEST(NetRace, AddRaceHoldsOnceAndRefusesBrokenText) {
 
   // Past the cap a new claim is refused with a log line; no old claim is forgotten, so no
   // old race can be claimed a second time.
-  for (int i = 0; i < 100; ++i)
-    n.AddRace("race" + std::to_string(i));
-  EXPECT_EQ(n.racename.size(), state::OnlineClaims::kMaxRaces);
+  while (n.racename.size() < state::OnlineClaims::kMaxRaces)
+    n.racename.push_back("race" + std::to_string(n.racename.size()));
   EXPECT_TRUE(n.HoldRace("r1"));
-  EXPECT_TRUE(n.HoldRace("race62"));
-  EXPECT_FALSE(n.HoldRace("race63"));
-  EXPECT_FALSE(n.AddRace("race99"));
-  EXPECT_TRUE(n.AddRace("race0"));  // held already
-  EXPECT_TRUE(f.game().log.Contains("race key refused: 64 claims are held"));
+  EXPECT_FALSE(n.AddRace("race-new"));
+  EXPECT_TRUE(n.AddRace("race5"));  // held already
+  EXPECT_EQ(n.racename.size(), state::OnlineClaims::kMaxRaces);
+  EXPECT_TRUE(f.game().log.Contains("race key refused: 10000 claims are held"));
 }
 
 // A stored count larger than the keys stored loads the keys that are there, no empty claim.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "career/online/net_read.hpp"
+#include "state/festival.hpp"
 
 namespace core {
 class Log;
@@ -19,7 +20,7 @@ struct LevelInfo;
 
 namespace career {
 
-inline constexpr int kMaxFestivalId = 64;
+inline constexpr int kMaxFestivalId = state::FestivalCoins::kMaxFestivals;
 inline constexpr int kMaxLaps = 99;
 inline constexpr int kRewardTiers = 5;
 inline constexpr long long kMaxRewardAmount = 10'000'000;

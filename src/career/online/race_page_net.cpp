@@ -200,7 +200,11 @@ int RacePageNet::Event_GetReward(const platform::ControlEvent&) {
     return 0;
   }
   // The claim is recorded, paid and saved together, so it pays once.
-  if (!game.NetRace.AddRace(m_racekey)) return 0;
+  if (!game.NetRace.AddRace(m_racekey)) {
+    OpenTip(game, kTipRewardFailed);
+    EnableButton("btn_getreward", false);
+    return 0;
+  }
   PayReward(game, *reward);
   game.bridge.Save();
   game.pages.career.item_get_net.Open(RewardKindName(reward->kind), reward->amount, reward->item);
