@@ -248,6 +248,7 @@ void FestivalNet::GetRealReward(bool ok) {
 }
 
 int FestivalNet::Event_FestivalRace(const platform::ControlEvent&) {
+  if (game.pages.career.net_loading.Matching()) return 0;
   const std::optional<RaceInfo> race = Race();
   if (!race || !race->start || race->over) return 0;
   if (game.playerdata.m_festrace_count <= 0) {

@@ -22,6 +22,10 @@ bool NetLoading::Open(std::string_view race_key, bool limit) {
   return false;
 }
 
+bool NetLoading::Matching() const {
+  return ui().IsOpen("net_loading");
+}
+
 platform::Result NetLoading::EventActive(const platform::Caller&) {
   if (platform::Control* over = Find("matching_over")) over->Show(false);
   for (int i = 0; i < kNames; ++i) {

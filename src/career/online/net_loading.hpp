@@ -21,6 +21,8 @@ class NetLoading : public ui::Page {
   // Opens the screen for a race; false (screen closed, nothing raced) for a race that
   // cannot be raced.
   bool Open(std::string_view race_key, bool limit);
+  // While the screen is up a start acts no more: its ticket is spent and its race is coming.
+  bool Matching() const;
   // Writes the online row for the race; false when the store holds no raceable race.
   bool GetNetAi(std::string_view race_key);
 

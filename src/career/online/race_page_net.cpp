@@ -168,6 +168,7 @@ int RacePageNet::Event_Back(const platform::ControlEvent&) {
 }
 
 int RacePageNet::Event_Start_NetRace(const platform::ControlEvent&) {
+  if (game.pages.career.net_loading.Matching()) return 0;
   const std::optional<RaceInfo> race = Race();
   if (!race || !race->start || race->over || race->festival()) return 0;
   if (game.playerdata.m_netrace_count <= 0) {
