@@ -1,7 +1,7 @@
 #include "career/online/festival_net.hpp"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "career/online/online_links.hpp"
 #include "career/online/online_view.hpp"
@@ -186,15 +186,14 @@ void FestivalNet::ShowCoolDown() {
   platform::Control* text = Find("lucky_draw_time");
   if (text == nullptr) return;
   const double left = kDrawCoolDown - (game.bridge.GetGameTime() - m_lastdraw);
-  // Whole seconds left, shown as m:ss; the text changes only when the second does.
+  // Whole seconds left, as minutes and seconds with no leading zeros ("0:1"); the text
+  // changes only when the second does.
   const int wait = left > 0 && std::isfinite(left) ? static_cast<int>(std::floor(left)) : -1;
   if (wait == shown_wait_) return;
   shown_wait_ = wait;
   text->Show(wait >= 0);
   if (wait < 0) return;
-  char buf[16];
-  const int n = std::snprintf(buf, sizeof buf, "%d:%02d", wait / 60, wait % 60);
-  text->SetText(std::string_view(buf, n > 0 ? static_cast<std::size_t>(n) : 0));
+  text->SetText(std::to_string(wait / 60) + ":" + std::to_string(wait % 60));
 }
 
 void FestivalNet::PayPrize() {
