@@ -59,11 +59,7 @@ platform::Result FestivalNet::EventActive(const platform::Caller&) {
 }
 
 platform::Result FestivalNet::EventDeactive(const platform::Caller&) {
-  // A spin cut short still pays what it drew: the coins are spent already.
-  if (m_spinning) {
-    m_spinning = false;
-    if (m_slot >= 1 && slots_[static_cast<std::size_t>(m_slot - 1)].has_prizes) PayPrize();
-  }
+  // A spin left under way keeps its prize: it pays when the wheel stops here again.
   m_isopen = false;
   m_drawrequested = false;
   m_slot = 0;
@@ -169,6 +165,7 @@ void FestivalNet::Draw(const RaceInfo& race) {
   m_slot = PickSlot(slots_, game.RandomInt(1, 10000));
   if (auto* dial = Control<ui::Dial>("dial_net")) dial->AnimStart((9.0 - m_slot) / 8);
   m_spinning = true;
+  spin_ = {m_slot, m_racekey, slots_[static_cast<std::size_t>(m_slot - 1)].has_prizes};
 }
 
 void FestivalNet::Update(double) {
@@ -176,7 +173,7 @@ void FestivalNet::Update(double) {
     auto* dial = Control<ui::Dial>("dial_net");
     if (dial == nullptr || !dial->m_animstart) {
       m_spinning = false;
-      if (m_slot >= 1 && slots_[static_cast<std::size_t>(m_slot - 1)].has_prizes) PayPrize();
+      if (spin_.pays) PayPrize(spin_);
     }
   }
   ShowCoolDown();
@@ -196,11 +193,14 @@ void FestivalNet::ShowCoolDown() {
   text->SetText(std::to_string(wait / 60) + ":" + std::to_string(wait % 60));
 }
 
-void FestivalNet::PayPrize() {
-  const std::optional<RaceInfo> race = Race();
-  const data::Wheel* wheel = race ? WheelOf(*race) : nullptr;
-  if (wheel == nullptr) return;
-  const data::DialPrize& prize = wheel->gifts[static_cast<std::size_t>(m_slot - 1)];
+void FestivalNet::PayPrize(const Prize& spin) {
+  const std::optional<RaceInfo> race = StoredRace(game, spin.race_key);
+  const data::Wheel* wheel = race && race->festival() ? WheelOf(*race) : nullptr;
+  if (wheel == nullptr) {
+    game.log.Print("festival prize unpaid: no wheel for ", spin.race_key);
+    return;
+  }
+  const data::DialPrize& prize = wheel->gifts[static_cast<std::size_t>(spin.slot - 1)];
   const char* kind = "gold";
   switch (prize.kind) {
     case data::DialKind::kGold:
@@ -217,7 +217,7 @@ void FestivalNet::PayPrize() {
     case data::DialKind::kReal:
     case data::DialKind::kMoney:
       kind = prize.kind == data::DialKind::kReal ? "real" : "money";
-      unclaimed_slot_ = m_slot;
+      unclaimed_ = spin;
       game.bridge.SystemRequest(platform::system_request_type::SE_NET_LUCKYDRAW);
       break;
   }
@@ -227,12 +227,12 @@ void FestivalNet::PayPrize() {
 
 int FestivalNet::Event_OnDesktop(const platform::ControlEvent& e) {
   if (e.name != "OnPhoneNum") return 0;
-  if (unclaimed_slot_ == 0) {
+  if (unclaimed_.slot == 0) {
     game.log.Print("OnPhoneNum: no prize to claim");
     return 0;
   }
-  game.bridge.UploadFestivalByValtorn(unclaimed_slot_, m_racekey, "");
-  unclaimed_slot_ = 0;
+  game.bridge.UploadFestivalByValtorn(unclaimed_.slot, unclaimed_.race_key, "");
+  unclaimed_ = {};
   claim_pending_ = true;
   return 0;
 }

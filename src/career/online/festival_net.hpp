@@ -58,13 +58,19 @@ class FestivalNet : public ui::Page, public NetAsker, public ui::ShownAgain {
   std::optional<RaceInfo> Race() const;
   const data::Wheel* WheelOf(const RaceInfo& race) const;
   void Draw(const RaceInfo& race);
-  void PayPrize();
+  // A slot drawn on a festival's wheel; `pays` when the slot had prizes left at the draw.
+  struct Prize {
+    int slot = 0;
+    std::string race_key;
+    bool pays = false;
+  };
+  void PayPrize(const Prize& spin);
   void ShowCoins(int festival_id);
   void ShowCoolDown();
 
   std::array<PrizeSlot, kWheelSlots> slots_{};
-  // The wheel slot of a physical prize or phone credit drawn and not yet claimed.
-  int unclaimed_slot_ = 0;
+  Prize spin_;       // the last spin, paid when the wheel stops on this page
+  Prize unclaimed_;  // a physical prize or phone credit drawn and not yet claimed; slot 0 none
   bool claim_pending_ = false;
   int shown_wait_ = -1;  // the cool-down seconds on show; -1 hidden
 };
