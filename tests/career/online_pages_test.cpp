@@ -7,6 +7,7 @@
 #include "career/online/online_links.hpp"
 #include "game.hpp"
 #include "support/game_fixture.hpp"
+#include "ui/controls/button.hpp"
 #include "ui/controls/dial.hpp"
 
 namespace {
@@ -138,6 +139,32 @@ TEST(OnlineClaims, ASaveWithManyClaimsAndCoinsKeepsEveryOne) {
   EXPECT_EQ(saved.GetText("racename65"), "cup_over");
   EXPECT_EQ(saved.GetNumber("festszie"), 65);
   EXPECT_EQ(saved.GetNumber("festcoin2"), 40);
+}
+
+// At the bound a new claim is refused aloud and pays nothing; no held claim is dropped.
+TEST(OnlineClaims, AClaimPastTheBoundIsRefusedWithATip) {
+  GameFixture f;
+  Game& game = f.game();
+  std::ifstream world(std::string(KART_SOURCE_DIR) + "/tests/scenarios/online/world.json");
+  f.bridge().online.SetWorld(platform::NetValue::parse(world));
+  auto& claims = game.NetRace.racename;
+  while (claims.size() < state::OnlineClaims::kMaxRaces)
+    claims.push_back("old" + std::to_string(claims.size()));
+  const int crystal = game.playerdata.m_crystal;
+  game.pages.shell.topbar.Open();
+  game.pages.shell.topbar.ShowPage("map_net");
+  Frames(f, 2);
+  game.pages.shell.topbar.ShowPage("race_page_net");
+  game.pages.career.race_page_net.SetRaceKey("cup_over");
+  Frames(f, 2);
+  EXPECT_EQ(game.pages.career.race_page_net.Event_GetReward(platform::FromCode{}), 0);
+  EXPECT_EQ(game.playerdata.m_crystal, crystal);
+  EXPECT_TRUE(game.log.Contains("tip 9 net_reward_get_failed"));
+  auto* claim = platform::BehaviourAs<ui::Button>(
+      f.host().ui().FindByPath("race_page_net.race_page_net_body.btn_getreward"));
+  ASSERT_NE(claim, nullptr);
+  EXPECT_FALSE(claim->GetEnable());
+  EXPECT_EQ(claims.size(), state::OnlineClaims::kMaxRaces);
 }
 
 }  // namespace
