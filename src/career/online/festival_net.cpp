@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "career/online/online_links.hpp"
 #include "career/online/online_view.hpp"
@@ -173,7 +174,8 @@ void FestivalNet::Update(double) {
     auto* dial = Control<ui::Dial>("dial_net");
     if (dial == nullptr || !dial->m_animstart) {
       m_spinning = false;
-      if (spin_.pays) PayPrize(spin_);
+      const Prize spin = std::exchange(spin_, {});
+      if (spin.pays) PayPrize(spin);
     }
   }
   ShowCoolDown();
