@@ -49,7 +49,7 @@ std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) con
 void Game::RunFrame(double dt) {
   ui.UpdatePages(dt);
   // While the race HUD is paused no entity updates, so paused time never counts.
-  if (pages.race.battle.m_isopen) entity_system.SetPaused(pages.race.battle.m_pause);
+  pages.race.battle.HoldScene();
   entity_system.Step(dt);
   if (std::exchange(m_save_after_answers, false)) bridge.Save();
 }

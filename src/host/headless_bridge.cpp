@@ -267,11 +267,11 @@ double HeadlessBridge::RandUniform() {
 
 void HeadlessBridge::Pause() {
   record_.Add("Pause");
-  race_pause_ = true;
+  if (race_pause_) race_pause_(true);
 }
 void HeadlessBridge::Resume() {
   record_.Add("Resume");
-  race_pause_ = false;
+  if (race_pause_) race_pause_(false);
 }
 
 void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {

@@ -139,8 +139,9 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
     return loading_complete_ ? std::exchange(scene_request_, {}) : std::nullopt;
   }
   bool TakeEndLevel() { return std::exchange(end_level_, false); }
-  // Whether the logic paused (true) or resumed (false) the race since the last take.
-  std::optional<bool> TakeRacePause() { return std::exchange(race_pause_, {}); }
+  // Where the logic's pause (true) and resume (false) of the race go, at once: what the
+  // same call goes on to do already meets the race paused or running.
+  void SetRacePauseHook(std::function<void(bool)> hook) { race_pause_ = std::move(hook); }
 
   // The shell's load, with the table read from the file changed by `adjust` before the
   // game is given it (a scenario's set-up that must not begin a day).
@@ -232,7 +233,7 @@ class HeadlessBridge final : public platform::Bridge, private platform::UserData
   std::string player_name_ = "Player";
   double player_id_ = 0;
   bool video_ready_ = false;
-  std::optional<bool> race_pause_;
+  std::function<void(bool)> race_pause_;
   std::optional<std::string> scene_request_;
   bool end_level_ = false;
   int next_sound_ = 1;

@@ -12,6 +12,7 @@ HeadlessHost::HeadlessHost(HostOptions options, HeadlessClock& clock)
       ui_(bridge_.record(), bridge_, options_.layouts_dir),
       world_(bridge_.record(), options_.seed) {
   world_.SetBeforeStep([this] { ApplySceneRequests(); });
+  bridge_.SetRacePauseHook([this](bool paused) { world_.PauseRace(paused); });
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -43,7 +44,6 @@ void HeadlessHost::Frame(double dt) {
 void HeadlessHost::ApplySceneRequests() {
   if (bridge_.TakeEndLevel()) world_.Unload();
   if (auto scene = bridge_.TakeSceneRequest()) LoadScene(*scene);
-  if (auto paused = bridge_.TakeRacePause()) world_.PauseRace(*paused);
 }
 
 bool HeadlessHost::LoadScene(std::string_view scene_path) {

@@ -99,6 +99,20 @@ TEST_F(FirstRaceTutorial, TheStagesPauseForTheirTalksAndGateThePresses) {
   EXPECT_TRUE(f.bridge().record().Contains("EventNotice tutor_4"));
 }
 
+// The slot-1 press that ends the items talk fires its missile in the same press.
+TEST_F(FirstRaceTutorial, TheSlotOnePressThatEndsTheItemsTalkFiresTheMissile) {
+  ChooseSteering("btn_gravity_ctrl");
+  Seconds(9.3);
+  ASSERT_EQ(tutorial().m_tutorial, 3);
+  f.host().ui().KeyUp(27);  // the items hint
+  ASSERT_TRUE(battle().m_pause);
+  Tap("battle.btn_battle_item_1");
+  EXPECT_FALSE(battle().m_pause);
+  EXPECT_EQ(f.Model("Player").fired(1), 1);
+  EXPECT_EQ(f.game().Prop.Count(1), 2);
+  EXPECT_EQ(Node("battle.btn_battle_item_1.b_equip_num_1").text, "2");
+}
+
 TEST_F(FirstRaceTutorial, TiltSkipsTheSteeringTalkAndItemsStillFollowNineSecondsLater) {
   ChooseSteering("btn_gravity_ctrl");
   EXPECT_EQ(f.game().playerdata.m_gravityctrl, 1);

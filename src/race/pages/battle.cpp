@@ -81,11 +81,19 @@ void Battle::SetPlayer(platform::EntityHandle car) {
 void Battle::PauseRace(Through how) {
   if (how == Through::Bridge) game.bridge.Pause();
   pause_ = true;
+  HoldScene();
 }
 
 void Battle::ResumeRace(Through how) {
   pause_ = false;
+  HoldScene();
   if (how == Through::Bridge) game.bridge.Resume();
+}
+
+void Battle::HoldScene() {
+  // At once, not at the next frame: what the same press does next (a fire) meets the race
+  // as the press left it.
+  if (m_isopen) game.entity_system.SetPaused(pause_);
 }
 
 platform::Result Battle::EventInit(platform::ControlId) {

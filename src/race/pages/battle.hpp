@@ -50,6 +50,8 @@ class Battle : public ui::Page, public BattleRace {
   enum class Through { Bridge, HudOnly };
   void PauseRace(Through how = Through::Bridge);
   void ResumeRace(Through how = Through::Bridge);
+  // While the HUD is open its paused flag holds the scene's entities too.
+  void HoldScene();
 
   // Operations other pages and the cars call.
   void SetPlayer(platform::EntityHandle car);
