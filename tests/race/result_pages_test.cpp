@@ -375,4 +375,60 @@ TEST_F(ResultRace, EndMenuOffersAPackFromTheResultsGiftList) {
   }
 }
 
+// Every opening starts with no star shown, whatever an earlier result showed; its own
+// animation then shows its own stars.
+TEST_F(ResultRace, EveryOpeningShowsOnlyItsOwnStars) {
+  struct Case {
+    const char* what;
+    int final_ranking;  // level 1-1: place 6 meets one target, place 1 all three
+    int stars;
+  };
+  const std::vector<Case> cases = {
+      {"a lost race", 99, 0},
+      {"a one-star win", 6, 1},
+  };
+  const auto shown = [this] {
+    int n = 0;
+    for (int i = 1; i <= 3; ++i)
+      n += f.host().ui().FindByPath("winlose.win_left.win_star_" + std::to_string(i))->IsVisible();
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.Restart();
+    RaceAndFinish(1, 1);
+    ToResult();
+    ASSERT_EQ(result().m_starlevel, 3);
+    result().Event_StartStarAnim(platform::FromCode{});
+    f.Frames(60 * 3);
+    ASSERT_EQ(shown(), 3);
+    f.host().ui().KeyUp(27);
+    card().Skip();
+    ASSERT_EQ(f.game().pages.race.end_menu.Event_MainPage(platform::FromCode{}), 1);
+
+    RaceAndFinish(1, 1);
+    f.rm().PlayerCar()->m_finalranking = c.final_ranking;
+    ToResult();
+    ASSERT_EQ(result().m_starlevel, c.stars);
+    EXPECT_EQ(shown(), 0);
+    result().Event_StartStarAnim(platform::FromCode{});
+    f.Frames(60 * 3);
+    EXPECT_EQ(shown(), c.stars);
+  }
+}
+
+// With fewer than three gift lists the end menu still offers from the list there is.
+TEST_F(ResultRace, ALostRaceOffersFromTheSecondListWhenOnlyTwoAreSet) {
+  f.game().ZvCtrl.Set("1_2 1_5", 5, 0, 0, 0, f.game().log);
+  Record(1, 3).star = 3;
+  RaceAndFinish(1, 3);
+  Lose();
+  ToResult();
+  EXPECT_EQ(result().m_gifts, 2);
+  f.host().ui().KeyUp(27);
+  ASSERT_TRUE(f.game().ui.IsOpen("level_end_menu"));
+  ASSERT_TRUE(f.game().ui.IsOpen("shop_gift_info"));
+  EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, 5);
+}
+
 }  // namespace

@@ -69,9 +69,11 @@ platform::Result Winlose::EventActive(const platform::Caller&) {
   if (!stars_found_) {
     stars_found_ = true;
     for (std::size_t i = 0; i < m_stars.size(); ++i)
-      if ((m_stars[i] = Find("win_star_" + std::to_string(i + 1))) != nullptr)
-        m_stars[i]->Show(false);
+      m_stars[i] = Find("win_star_" + std::to_string(i + 1));
   }
+  // The stars an earlier result animated stay hidden until this one's animation shows them.
+  for (platform::Control* star : m_stars)
+    if (star != nullptr) star->Show(false);
   m_animstarcount = 0;
   star_anim_started_ = false;
   for (const char* anim : kPageAnimations) {
@@ -130,9 +132,9 @@ void Winlose::ShowTitleAndGifts() {
   const bool won = m_starlevel > 0;
   if (platform::Control* title = Find("win_title"))
     title->SetSymbol(won ? "win_star_shengli" : "win_star_shibai");
-  // Without the shell's gift lists the previous choice stays.
-  if (game.ZvCtrl.gifts.size() >= static_cast<std::size_t>(kWonGifts))
-    m_gifts = won ? kWonGifts : kLostGifts;
+  // Without the shell's gift lists the previous choice stays; a list the shell left out
+  // offers nothing.
+  if (!game.ZvCtrl.gifts.empty()) m_gifts = won ? kWonGifts : kLostGifts;
 }
 
 void Winlose::PayGold(int stored_stars) {
