@@ -40,7 +40,8 @@ void Shop::OnGiftCode(std::string_view key, double value) {
       return;
     }
     const std::string stamp = *data::GiftCodeTable::KeyOf(value);
-    const double now = game.clock.Now();
+    // The clock second, as every stored time of the game.
+    const double now = std::floor(game.clock.Now());
     double& last = game.playerdata.m_giftcodetime[stamp];
     if (code->limit && now - last < data::GiftCode::kLimitSeconds) {
       game.log.Print("shop: gift code " + stamp + " used again within its week, ignored");

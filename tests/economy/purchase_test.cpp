@@ -214,7 +214,9 @@ TEST_F(Purchases, GiftCodesPayWholeAmountsAndKnownGiftsWithinTheirWeek) {
   }
   // Only gift keys get a redemption time.
   EXPECT_EQ(player().m_giftcodetime.count("gold_1"), 0u);
-  EXPECT_EQ(player().m_giftcodetime["gift_1"], fixture.clock().Now());
+  // The clock second, without the frame's fraction.
+  ASSERT_NE(fixture.clock().Now(), std::floor(fixture.clock().Now()));
+  EXPECT_EQ(player().m_giftcodetime["gift_1"], std::floor(fixture.clock().Now()));
   // A limited code again within seven days: nothing, no answer.
   fixture.clock().Advance(604799);
   Forget();

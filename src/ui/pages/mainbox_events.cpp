@@ -43,7 +43,8 @@ int MainBox::Event_Select(const platform::ControlEvent&) {
 
 int MainBox::Event_ExChange(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
-  game.bridge.SystemRequest(rq::SE_CHARGE);
+  // Through the shop, which opens the request the shell's answer is checked against.
+  game.pages.shop.shop.RequestGiftCode();
   return 1;
 }
 
