@@ -39,15 +39,16 @@ void Shop::BackInRace(const BackPage& back) {
   race::Battle& battle = game.pages.race.battle;
   ui::Topbar& topbar = game.pages.shell.topbar;
   const bool none = std::holds_alternative<std::monostate>(back);
-  if (!none && !game.pages.race.revive.m_isopen) {
+  const bool revive = game.pages.race.revive.m_isopen;
+  if (!none && !revive) {
     topbar.ShowPage("item_shop");
     return;
   }
   topbar.Close();
   battle.SetItemBtnIcon();
   battle.SetItemNum();
-  // Under the revive page the race stays paused.
-  if (none) battle.ResumeRace();
+  // Under the revive page the race stays paused, whether or not a back page was set.
+  if (none && !revive) battle.ResumeRace();
 }
 
 }  // namespace economy

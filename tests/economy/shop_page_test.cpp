@@ -178,8 +178,9 @@ TEST_F(ShopPage, TheBackStepIntoARaceResumesItReturnsToReviveOrShowsTheItemShop)
     bool topbar_open;  // after the back step
     bool paused;
   };
+  // Under the revive page the race stays paused, with or without a back page.
   const Case cases[] = {{false, false, false, false},
-                        {false, true, false, false},
+                        {false, true, false, true},
                         {true, true, false, true},
                         {true, false, true, true}};
   race::Battle& battle = game().pages.race.battle;
