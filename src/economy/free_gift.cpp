@@ -36,6 +36,9 @@ int FreeGift::Event_Gift(const platform::ControlEvent&) {
   shop.GetGift(0, &game.ShopRow().gift_newbie);
   // Saved at once: a gift lost on exit would be lost for good.
   game.bridge.Save();
+  // A player the result would offer a pack to is offered one of the end menu's.
+  if (game.pages.race.winlose.OfferingGifts() != nullptr)
+    shop.ShopGiftInfo(game.ShopRow().dialog.end_menu);
   game.musiclist.BtnSound();
   CloseSelf();
   game.bridge.SystemRequest(platform::system_request_type::SE_VEDIO);

@@ -141,4 +141,42 @@ TEST_F(GiftOffers, ThePackPictureBuysOnlyInTouchMode) {
   }
 }
 
+// Taking the newbie gift offers a pack from the row's end-menu list (3 5 6 7 1 2) when the
+// result's gift list offers at all.
+TEST_F(GiftOffers, TheNewbieGiftOffersAFollowUpPackWhenTheResultsListOffers) {
+  struct Case {
+    const char* what;
+    const char* gifts;
+    std::optional<int> result_list;
+    std::vector<int> bought;
+    int offered;  // 0 for none
+  };
+  const Case cases[] = {
+      // First: a later configuration replaces lists, it never removes one.
+      {"a list the shell left out", "1_1 1_9", 3, {}, 0},
+      {"an offering list", "1_1 1_9 1_10", 2, {}, 3},
+      {"pack 3 sold out", "1_1 1_9 1_10", 3, {3}, 5},
+      {"offer mode 0", "1_1 0_9 1_10", 2, {}, 0},
+      {"no list chosen", "1_1 1_9 1_10", std::nullopt, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game().playerdata.m_gift_data.assign(12, 0);
+    for (int gift : c.bought)
+      Buy(gift);
+    game().SetZvCtrl(c.gifts, 5, 0, 0, 0);
+    game().pages.race.winlose.m_gifts = c.result_list;
+    game().pages.shop.shop_gift_info.m_giftid = 0;
+    const int gold = game().playerdata.m_gold;
+    ui().OpenDialog("free_gift");
+    Tap("free_gift.btn_gift_fg");
+    EXPECT_FALSE(ui().IsOpen("free_gift"));
+    EXPECT_GT(game().playerdata.m_gold, gold);
+    ASSERT_EQ(ui().IsOpen("shop_gift_info"), c.offered != 0);
+    if (c.offered == 0) continue;
+    EXPECT_EQ(game().pages.shop.shop_gift_info.m_giftid, c.offered);
+    ui().Close(*ui().LoadedPage("shop_gift_info"));
+  }
+}
+
 }  // namespace

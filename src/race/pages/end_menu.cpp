@@ -43,8 +43,8 @@ platform::Result EndMenu::EventActive(const platform::Caller&) {
 
 void EndMenu::OfferPack() {
   const Winlose& result = game.pages.race.winlose;
-  state::GiftList* list = result.m_gifts ? game.ZvCtrl.List(*result.m_gifts) : nullptr;
-  if (list == nullptr || list->Mode() == 0) return;
+  state::GiftList* list = result.OfferingGifts();
+  if (list == nullptr) return;
   state::GiftIndexes offer = state::GetZVGiftsList(list);
   if (result.m_starlevel >= kAllPacksStars && list->Mode() == kAllPacksMode) {
     std::vector<int> every(game.playerdata.m_gift_data.size());

@@ -137,6 +137,11 @@ void Winlose::ShowTitleAndGifts() {
   if (!game.ZvCtrl.gifts.empty()) m_gifts = won ? kWonGifts : kLostGifts;
 }
 
+state::GiftList* Winlose::OfferingGifts() const {
+  state::GiftList* list = m_gifts ? game.ZvCtrl.List(*m_gifts) : nullptr;
+  return list != nullptr && list->Mode() != 0 ? list : nullptr;
+}
+
 void Winlose::PayGold(int stored_stars) {
   RaceManager& rm = game.race_manager;
   state::PlayerData& player = game.playerdata;

@@ -9,6 +9,10 @@
 
 #include "ui/page.hpp"
 
+namespace state {
+struct GiftList;
+}
+
 namespace race {
 
 class Winlose : public ui::Page {
@@ -28,6 +32,8 @@ class Winlose : public ui::Page {
   bool m_titleteach = false;
   // The number of the shell's gift list (2 lost, 3 won) the end menu offers from.
   std::optional<int> m_gifts;
+  // That list when it is set, the shell has it and its offer mode is not 0; else nothing.
+  state::GiftList* OfferingGifts() const;
   bool m_isopen = false;
   std::array<platform::Control*, 3> m_stars{};
   int m_animstarcount = 0;
