@@ -38,7 +38,7 @@ Game::Game(platform::Ports ports, data::GameData data)
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {
   // Every value is a number but the race keys of the online claims, which are texts.
   for (const auto& [key, value] : table.Values()) {
-    const bool text_key = key.rfind("racename", 0) == 0 || key == economy::PaymentLedger::kSaveKey;
+    const bool text_key = key.rfind("racename", 0) == 0 || economy::PaymentLedger::IsSaveKey(key);
     if (text_key != std::holds_alternative<std::string>(value))
       return "key " + key + " holds a " + (text_key ? "number" : "text") + " where a " +
              (text_key ? "text" : "number") + " belongs";

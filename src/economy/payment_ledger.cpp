@@ -14,6 +14,39 @@ bool IsProduct(int id) {
   return id >= 1 && id <= PaymentLedger::kLastProduct;
 }
 
+template <class Ids>
+std::string IdsText(const Ids& ids) {
+  std::string text;
+  for (int id : ids)
+    text += (text.empty() ? "" : " ") + std::to_string(id);
+  return text;
+}
+
+// The products a ledger key lists; a word that is no product is dropped with a message.
+std::vector<int> ReadIds(const platform::SaveTable& table, const char* key, const char* what,
+                         core::Log& log) {
+  std::vector<int> ids;
+  const auto text = table.GetText(key);
+  if (!text) return ids;
+  std::istringstream in(*text);
+  std::string word;
+  while (in >> word) {
+    int id = 0;
+    try {
+      std::size_t used = 0;
+      id = std::stoi(word, &used);
+      if (used != word.size()) id = -1;
+    } catch (const std::exception&) {
+      id = -1;
+    }
+    if (IsProduct(id))
+      ids.push_back(id);
+    else
+      log.Print(std::string("save: ") + what + " '" + word + "' is no product, dropped");
+  }
+  return ids;
+}
+
 }  // namespace
 
 void PaymentLedger::Open(int product_id) {
@@ -62,32 +95,14 @@ bool PaymentLedger::TakeCode() {
 }
 
 void PaymentLedger::Save(platform::SaveTable& table) const {
-  std::string text;
-  for (int id : purchases_)
-    text += (text.empty() ? "" : " ") + std::to_string(id);
-  table.SetText(kSaveKey, text);
+  table.SetText(kSaveKey, IdsText(purchases_));
+  table.SetText(kPointsKey, IdsText(points_));
 }
 
 void PaymentLedger::Load(const platform::SaveTable& table) {
-  const auto text = table.GetText(kSaveKey);
-  purchases_.clear();
-  if (!text) return;
-  std::istringstream in(*text);
-  std::string word;
-  while (in >> word) {
-    int id = 0;
-    try {
-      std::size_t used = 0;
-      id = std::stoi(word, &used);
-      if (used != word.size()) id = -1;
-    } catch (const std::exception&) {
-      id = -1;
-    }
-    if (IsProduct(id))
-      purchases_.push_back(id);
-    else
-      log_.Print("save: open purchase '" + word + "' is no product, dropped");
-  }
+  purchases_ = ReadIds(table, kSaveKey, "open purchase", log_);
+  const std::vector<int> points = ReadIds(table, kPointsKey, "product with points", log_);
+  points_ = std::set<int>(points.begin(), points.end());
 }
 
 }  // namespace economy

@@ -4,6 +4,7 @@
 // against one of them, so a replayed or forged callback grants nothing.
 
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "state/saved_state.hpp"
@@ -21,6 +22,10 @@ class PaymentLedger final : public state::SavedState {
   // Open purchases are kept under this key, so that a payment completed after the app
   // closed still grants once.
   static constexpr const char* kSaveKey = "iap_open";
+  // The products whose VIP points this save holds, so that a restore adds them once.
+  static constexpr const char* kPointsKey = "iap_points";
+  // The ledger's keys hold texts.
+  static bool IsSaveKey(std::string_view key) { return key == kSaveKey || key == kPointsKey; }
 
   explicit PaymentLedger(core::Log& log) : log_(log) {}
 
@@ -36,6 +41,10 @@ class PaymentLedger final : public state::SavedState {
 
   const std::vector<int>& OpenPurchases() const { return purchases_; }
 
+  // The save holds a product's VIP points once it was bought or restored on it.
+  void HoldPoints(int product_id) { points_.insert(product_id); }
+  bool HoldsPoints(int product_id) const { return points_.count(product_id) != 0; }
+
   void Save(platform::SaveTable& table) const override;
   void Load(const platform::SaveTable& table) override;
 
@@ -45,6 +54,7 @@ class PaymentLedger final : public state::SavedState {
   bool restoring_ = false;
   std::set<int> restored_;
   int codes_ = 0;
+  std::set<int> points_;
 };
 
 }  // namespace economy

@@ -63,6 +63,7 @@ void Shop::OnPurchased(int id) {
     game.bridge.EventNoticeEx(
         event, analytics::AtLevel(id, manager.m_main_level, manager.m_secondary_level));
   }
+  game.payments.HoldPoints(id);
   if (const int gained = game.playerdata.VipExp(id); gained > 0) {
     GetVipGift(gained);
     ui().OpenDialog("vip_up");
@@ -76,18 +77,24 @@ void Shop::OnRestored(int id) {
     game.log.Print("shop: restore of unknown product " + std::to_string(id) + " ignored");
     return;
   }
-  if (!game.payments.TakeRestore(id)) return;
-  if (id < kFirstGiftProduct || id > kLastRestoredProduct) return;
-  const int gift_index = id - kEnergyProduct;
-  std::vector<int>& bought = game.playerdata.m_gift_data;
-  const auto flag = static_cast<std::size_t>(gift_index - 1);
-  const bool first_time = flag < bought.size() && bought[flag] == 0;
-  m_restored = true;
-  GetGift(gift_index);
-  m_restored = false;
-  RefreshShopsAfterPack();
-  // A new device regains its points; restoring again on the same save adds none.
-  if (first_time) game.playerdata.VipExp(id);
+  if (!game.payments.TakeRestore(id) || id == kRestoreProduct) return;
+  // A new device regains its points; restoring again on the same save adds none, nor does
+  // restoring what this save bought (a pack bought before the ledger kept points has its
+  // flag).
+  bool held = game.payments.HoldsPoints(id);
+  if (id >= kFirstGiftProduct) {
+    const std::vector<int>& bought = game.playerdata.m_gift_data;
+    const auto flag = static_cast<std::size_t>(id - kEnergyProduct - 1);
+    held = held || (flag < bought.size() && bought[flag] != 0);
+  }
+  if (id >= kFirstGiftProduct && id <= kLastRestoredProduct) {
+    m_restored = true;
+    GetGift(id - kEnergyProduct);
+    m_restored = false;
+    RefreshShopsAfterPack();
+  }
+  if (!held) game.playerdata.VipExp(id);
+  game.payments.HoldPoints(id);
   game.SaveAtNextFrame();
 }
 

@@ -162,14 +162,25 @@ TEST_F(Purchases, ARestoreGivesPacksBackOnceAndItsPointsOnlyOnANewDevice) {
   EXPECT_EQ(player().m_gift_data[8], 0);
   EXPECT_EQ(game().Prop.Count(2), 5 + 0);
   EXPECT_EQ(player().m_roles[3], 1);
-  // Points of the two packs whose flags it set, once each; no dialog, one save.
-  EXPECT_EQ(player().m_vipexp, 8 + 12);
+  // Points of every product it lists, once each, also of those it grants nothing for
+  // (crystal pack 3, pack 9); no dialog, one save.
+  EXPECT_EQ(player().m_vipexp, 8 + 20 + 29 + 12);
   EXPECT_FALSE(ui().IsOpen("vip_up"));
   EXPECT_EQ(Recorded("Save").size(), 1u);
   EXPECT_EQ(player().m_crystal, 0);
-  // Restoring again on this save adds no points.
-  Restore({9, 10});
-  EXPECT_EQ(player().m_vipexp, 20);
+  // Restoring again on this save adds no points, nor after a restart from it.
+  Restore({9, 10, 3, 16});
+  EXPECT_EQ(player().m_vipexp, 69);
+  fixture.Restart();
+  bridge().Load();
+  Restore({9, 3, 16});
+  EXPECT_EQ(player().m_vipexp, 69);
+  // Nor for a product this save bought: its points came with the purchase.
+  Buy(4);
+  Buy(12);
+  EXPECT_EQ(player().m_vipexp, 69 + 30 + 28);
+  Restore({4, 12});
+  EXPECT_EQ(player().m_vipexp, 69 + 30 + 28);
 }
 
 TEST_F(Purchases, AnOpenPurchaseSurvivesARestartAndGrantsOnce) {
