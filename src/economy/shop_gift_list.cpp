@@ -1,5 +1,4 @@
 // The shop's gift tab: a list of cells cloned from one template, one per gift pack.
-#include <algorithm>
 
 #include "economy/shop.hpp"
 #include "game.hpp"
@@ -12,8 +11,6 @@ namespace {
 
 constexpr const char* kBuyButton = "btn_shop_gift_1";
 constexpr const char* kPictureButton = "btn_show_info1";
-// The racers' pack, marked bought once every racer is owned.
-constexpr int kRacersPack = 5;
 
 void ShowSymbolOn(platform::Control* control, std::string_view symbol) {
   if (control != nullptr) control->SetSymbol(symbol);
@@ -54,11 +51,7 @@ void Shop::BuildGiftList() {
 }
 
 void Shop::ShowGiftCells() {
-  std::vector<int>& bought = game.playerdata.m_gift_data;
-  const std::vector<int>& roles = game.playerdata.m_roles;
-  if (std::find(roles.begin(), roles.end(), 0) == roles.end() &&
-      bought.size() >= static_cast<std::size_t>(kRacersPack))
-    bought[kRacersPack - 1] = 1;
+  game.playerdata.MarkRacersPackOnceAllOwned();
   const data::ShopRow& row = game.ShopRow();
   for (std::size_t i = 0; i < m_gift_cells.size(); ++i) {
     const data::GiftPack* pack = row.Gift(static_cast<int>(i + 1));

@@ -15,6 +15,8 @@ using platform::SaveTable;
 
 namespace {
 
+constexpr int kRacersPack = 5;
+
 template <typename List>
 void SaveList(SaveTable& table, std::string_view name, const List& list) {
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -108,6 +110,16 @@ void PlayerData::Deblocking() {
   std::fill(m_tutorial_level.begin(), m_tutorial_level.end(), 1);
   m_gold = 0;
   m_crystal = 0;
+}
+
+void PlayerData::MarkGiftBought(int number) {
+  const auto at = static_cast<std::size_t>(number - 1);
+  if (number >= 1 && at < m_gift_data.size()) m_gift_data[at] = 1;
+}
+
+void PlayerData::MarkRacersPackOnceAllOwned() {
+  if (!m_roles.empty() && std::find(m_roles.begin(), m_roles.end(), 0) == m_roles.end())
+    MarkGiftBought(kRacersPack);
 }
 
 void PlayerData::Save(SaveTable& table) const {

@@ -38,6 +38,10 @@ class PlayerData {
   std::pair<int, int> GetCarsAndRolesPercent() const;
   // The developer switch's unlock: every car and racer owned, tutorials done, no money.
   void Deblocking();
+  // Marks gift pack NUMBER (from 1) bought, so that it is no longer offered.
+  void MarkGiftBought(int number);
+  // The racers' pack counts as bought once every racer is owned.
+  void MarkRacersPackOnceAllOwned();
   // The first tutorial race's flag, 1 once it was raced to its end (the list's first entry).
   int& FirstRaceTutorial() { return m_tutorial_level.at(0); }
   // The car-shop, racer-shop and item-shop tutorials' flags (the list's second to fourth entries).

@@ -1,6 +1,5 @@
 #include "ui/pages/main_page.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "game.hpp"
@@ -20,7 +19,6 @@ using state::ChannelSwitch;
 
 constexpr int kStarsForGiftDialogs = 7;
 constexpr int kStarsForChallenge = 3;
-constexpr int kGiftPackAllRacers = 5;
 constexpr int kInterEvery = 10;
 constexpr int kTipCarShop = 0;
 constexpr int kTipRoleShop = 3;
@@ -72,11 +70,7 @@ platform::Result MainPage::EventActive(const platform::Caller&) {
   if (m_object != nullptr) m_object->EnableInput(false);
   const int stars = game.GameLevel.GetStars();
   game.CTCC_EGAME_TEST = stars >= kStarsForGiftDialogs;
-  const auto& owned = game.playerdata.m_roles;
-  const bool all_racers =
-      !owned.empty() && std::all_of(owned.begin(), owned.end(), [](int o) { return o != 0; });
-  auto& gifts = game.playerdata.m_gift_data;
-  if (all_racers && gifts.size() >= kGiftPackAllRacers) gifts[kGiftPackAllRacers - 1] = 1;
+  game.playerdata.MarkRacersPackOnceAllOwned();
   // The garage's background refresh puts the race car on the showcase behind the hub.
   game.pages.shop.car_shop.EventActive(platform::FromCode{});
   if (!m_init) {

@@ -2,7 +2,6 @@
 
 #include "ui/pages/mainbox.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game.hpp"
@@ -14,16 +13,6 @@ namespace ui {
 
 namespace rq = platform::system_request_type;
 using state::ChannelSwitch;
-
-namespace {
-
-// Gift packs marked bought are no longer offered.
-void MarkGiftBought(state::PlayerData& player, int gift_index) {
-  const auto at = static_cast<std::size_t>(gift_index - 1);
-  if (at < player.m_gift_data.size()) player.m_gift_data[at] = 1;
-}
-
-}  // namespace
 
 MainBox::MainBox(Game& g) : Page(g) {
   On("btn_startgame", &MainBox::Event_GameStart);
@@ -64,7 +53,7 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
   game.bridge.Load();
   Show("btn_enter_rate", false);
   state::PlayerData& player = game.playerdata;
-  if (game.ChannelNum == "10000008" || game.ChannelNum == "uc") MarkGiftBought(player, 4);
+  if (game.ChannelNum == "10000008" || game.ChannelNum == "uc") player.MarkGiftBought(4);
   game.CAR_SHOP_ID = game.race_manager.PlayerCarId();
   game.ROLE_SHOP_ID = game.race_manager.PlayerRoleId();
 
@@ -79,8 +68,7 @@ platform::Result MainBox::EventActive(const platform::Caller&) {
 
   game.Achievement.SetData();
   if (game.deblocking) player.Deblocking();
-  if (std::find(player.m_roles.begin(), player.m_roles.end(), 0) == player.m_roles.end())
-    MarkGiftBought(player, 5);
+  player.MarkRacersPackOnceAllOwned();
   Show("btn_luckdraw", game.bridge.IsShowLuck());
 
   double release_state = game.bridge.QueryPromotion("release", "state");
