@@ -87,6 +87,15 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertEqual(len(problems), 1, problems)
                     self.assertTrue(problems[0].startswith(f"{source}:2: {edge} ("), problems[0])
 
+    def test_spaced_includes_are_read(self):
+        # The preprocessor takes blanks and tabs before and after the hash.
+        for line in ('#  include "host/headless_host.hpp"', '  #include "host/headless_host.hpp"',
+                     '\t# \tinclude <host/headless_host.hpp>', '#include"host/headless_host.hpp"'):
+            with self.subTest(line=line):
+                problems = self.check("src/race/car.cpp", line)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertTrue(problems[0].startswith("src/race/car.cpp:2: race -> host ("), problems[0])
+
     def test_include_outside_the_tree_is_named(self):
         problems = self.check("src/race/x.cpp", '#include "race/no_such.hpp"')
         self.assertEqual(problems, ['src/race/x.cpp:2: includes "race/no_such.hpp", which is not in the tree'])

@@ -246,6 +246,58 @@ TEST_F(Purchases, GiftCodesPayWholeAmountsAndKnownGiftsWithinTheirWeek) {
   EXPECT_EQ(Recorded("SystemRequest 101").size(), 3u);
 }
 
+// One code request takes one code answer: the same answer again, or a later one, is not
+// paid; two requests take two.
+TEST_F(Purchases, OneGiftCodeRequestHonoursOneCodeAnswer) {
+  struct Case {
+    int requests;
+    int answers;
+    int paid;  // gold
+  };
+  for (const Case& c : {Case{1, 1, 100}, Case{1, 3, 100}, Case{2, 3, 200}, Case{0, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.requests) + " requests, " + std::to_string(c.answers));
+    const int gold = player().m_gold;
+    Forget();
+    for (int k = 0; k < c.requests; ++k)
+      shop().RequestGiftCode();
+    for (int k = 0; k < c.answers; ++k) {
+      game().OnGiftCode("gold", 100);
+      Frames(1);
+    }
+    EXPECT_EQ(player().m_gold - gold, c.paid);
+    EXPECT_EQ(Recorded("SystemRequest 101").size(), static_cast<std::size_t>(c.paid / 100));
+    // Nothing is left open for a late answer.
+    game().OnGiftCode("gold", 100);
+    EXPECT_EQ(player().m_gold - gold, c.paid);
+  }
+}
+
+// A stored VIP level above what its points give is kept through later purchases; only
+// points past the next threshold raise it, with the level-up dialog.
+TEST_F(Purchases, AStoredVipLevelAboveItsPointsNeverGoesDown) {
+  struct Case {
+    int vip, points;  // stored; a purchase of product 3 adds 20 points
+    int after;
+    bool level_up;
+  };
+  for (const Case& c :
+       {Case{3, 10, 3, false}, Case{3, 45, 3, false}, Case{3, 70, 4, true}, Case{5, 0, 5, false}}) {
+    SCOPED_TRACE(std::to_string(c.vip) + " with " + std::to_string(c.points));
+    platform::SaveTable t;
+    t.SetNumber("vip", c.vip);
+    t.SetNumber("vipexp", c.points);
+    game().Load(t);
+    ASSERT_EQ(player().m_vip, c.vip);
+    const auto items = game().Prop.m_items;
+    Buy(3);
+    EXPECT_EQ(player().m_vipexp, c.points + 20);
+    EXPECT_EQ(player().m_vip, c.after);
+    EXPECT_EQ(ui().IsOpen("vip_up"), c.level_up);
+    EXPECT_EQ(game().Prop.m_items != items, c.level_up);  // the VIP gift of a level gained
+    if (ui().IsOpen("vip_up")) ui().Close(*ui().LoadedPage("vip_up"));
+  }
+}
+
 TEST_F(Purchases, TheVipTabShowsEachLevelAndThePlayersWayToTheNext) {
   struct Case {
     int vip, points;

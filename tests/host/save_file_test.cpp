@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -187,6 +191,46 @@ TEST(SaveFile, AnInterruptedWriteLeavesThePreviousSave) {
   EXPECT_EQ(*file.Read().table, Sample(1));
   file.Write(Sample(3));
   EXPECT_EQ(*file.Read().table, Sample(3));
+}
+
+// A write that fails, wherever it fails, leaves the previous file byte for byte and its
+// backup as they were, and a new process reads the previous save from the main file.
+TEST(SaveFile, AFailedWriteLeavesThePreviousFileWholeAndReadable) {
+  SaveTable next = Sample(3);
+  next.SetText("racename2", std::string(64 * 1024, 'x'));  // written in more than one piece
+  const std::size_t next_size = SaveFile::Encode(next).size();
+  const std::pair<const char*, std::function<void(SaveFile&)>> failures[] = {
+      {"stopped before the rename", [](SaveFile& file) { file.FailNextWriteBeforeRename(); }},
+      {"a folder holds the temporary file's name",
+       [](SaveFile& file) {
+         std::filesystem::create_directory(file.MainPath().string() + ".tmp");
+       }},
+      // The disk fills up halfway: the write itself fails.
+      {"a file size limit halfway", [next_size](SaveFile&) {
+         const rlimit half{next_size / 2, RLIM_INFINITY};
+         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &half), 0);
+       }}};
+  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (const auto& [what, fail] : failures) {
+    SCOPED_TRACE(what);
+    testing_support::TempDir dir;
+    SaveFile file(dir.path());
+    file.Write(Sample(1));
+    file.Write(Sample(2));
+    const std::string main = ReadText(file.MainPath()), backup = ReadText(file.BackupPath());
+    fail(file);
+    EXPECT_THROW(file.Write(next), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(ReadText(file.MainPath()), main);
+    EXPECT_EQ(ReadText(file.BackupPath()), backup);
+    const SaveFile::ReadResult read = SaveFile(dir.path()).Read();
+    ASSERT_TRUE(read.table.has_value());
+    EXPECT_EQ(*read.table, Sample(2));
+    EXPECT_FALSE(read.from_backup);
+    EXPECT_FALSE(read.from_unfinished_write);
+  }
+  std::signal(SIGXFSZ, SIG_DFL);
 }
 
 // A sound save that this object never read is somebody's progress: a write refuses to

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "race/pages/battle.hpp"
@@ -179,6 +181,53 @@ TEST(HudSlots, TheLastItemOfASlotRefreshesSlotsIconsAndCounts) {
     }
     EXPECT_EQ(f.Hud("battle_daoju1.btn_battle_item_1.b_equip_num_1").text, "2");
     EXPECT_EQ(f.Hud("btn_shapeshift.b_equip_num_4").text, "1");
+  }
+}
+
+// Every slot fires the item it holds, and only its own count moves: after the use, and after
+// an item bought in the race's item shop (the one way the slots' stock grows in a race).
+TEST(HudSlots, EachSlotFiresItsOwnItemAndItsCountFollowsUseAndPurchase) {
+  constexpr std::array<int, 3> kEquipped = {1, 3, 5};  // missile, nitro, banana
+  constexpr std::array<int, 3> kHeld = {2, 5, 7};
+  for (int slot = 1; slot <= 3; ++slot) {
+    SCOPED_TRACE(slot);
+    RaceFixture f;
+    BeginRace(f, 1, 1);
+    state::ItemInventory& prop = f.game().Prop;
+    prop.m_items = {kHeld[0], 0, kHeld[1], 0, kHeld[2], 1};
+    prop.m_equips = kEquipped;
+    f.game().playerdata.m_gold = 10000;
+    f.game().playerdata.m_crystal = 1000;
+    race::Battle& hud = f.game().pages.race.battle;
+    hud.SetItemNum();
+    f.Model("Player").StartRace();
+    // With every slot stocked, a slot outside 1-3 still fires nothing and opens nothing.
+    for (int outside : {0, 4})
+      EXPECT_EQ(hud.Event_UseItem(platform::FromCode{outside, 0}), 0) << outside;
+    EXPECT_FALSE(hud.m_pause);
+    const std::string n = std::to_string(slot);
+    Tap(f, "battle_daoju1.btn_battle_item_" + n);
+    const auto s = static_cast<std::size_t>(slot - 1);
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string m = std::to_string(k + 1);
+      EXPECT_EQ(f.Model("Player").fired(kEquipped[k]), k == s ? 1 : 0) << m;
+      EXPECT_EQ(f.Hud("battle_daoju1.btn_battle_item_" + m + ".b_equip_num_" + m).text,
+                std::to_string(kHeld[k] - (k == s ? 1 : 0)))
+          << m;
+    }
+    // The item shop over the paused race: one more of the slot's item, then back to the race.
+    hud.OpenItemShop();
+    ASSERT_TRUE(f.game().ui.IsOpen("item_shop"));
+    for (const std::string& control : {"btn_item_" + std::to_string(kEquipped[s]),
+                                       std::string("btn_buy_is"), std::string("btn_back")}) {
+      const platform::Vec2 at = f.host().ui().FindByPath("item_shop." + control)->ScreenPosition();
+      f.host().ui().Touch(platform::TouchKind::Begin, 1, at.x, at.y);
+      f.host().ui().Touch(platform::TouchKind::End, 1, at.x, at.y);
+    }
+    ASSERT_TRUE(f.game().ui.IsOpen("battle"));
+    EXPECT_FALSE(f.game().ui.IsOpen("item_shop"));
+    EXPECT_EQ(f.Hud("battle_daoju1.btn_battle_item_" + n + ".b_equip_num_" + n).text,
+              std::to_string(kHeld[s]));
   }
 }
 

@@ -268,6 +268,64 @@ TEST_F(ResultRace, CardBackKeyWaitsForEveryFlipOnceTheFirstEnded) {
   EXPECT_TRUE(f.game().ui.IsOpen("level_end_menu"));
 }
 
+// The player's card passes the crystal prize over for at most three draws, then takes it.
+TEST_F(ResultRace, TheCrystalPrizeIsPassedOverThreeTimesThenDealt) {
+  struct Case {
+    int crystal_draws;  // draws of the crystal prize before one of gold prize 1
+    bool crystal;       // whether the card gets the crystals
+  };
+  for (const Case& c : {Case{1, false}, Case{3, false}, Case{4, true}}) {
+    SCOPED_TRACE(c.crystal_draws);
+    f.Restart();
+    RaceAndFinish(1, 2);
+    ToResult();
+    ASSERT_TRUE(result().m_newstar);
+    // Sequence 2 (gold, gold, crystal, item, item), every amount at the top of its walk.
+    f.bridge().QueueUniform(Draw(2, 3));
+    for (int j = 0; j < 5; ++j)
+      f.bridge().QueueUniform(1.0);
+    result().Event_Goon(platform::FromCode{});
+    ASSERT_EQ(card().m_itemsname[2], data::PrizeKind::kCrystal);
+    const state::PlayerData& player = f.game().playerdata;
+    const int crystal = player.m_crystal, gold = player.m_gold;
+    for (int k = 0; k < c.crystal_draws; ++k)
+      f.bridge().QueueUniform(Draw(3, 5));
+    f.bridge().QueueUniform(Draw(1, 5));
+    ASSERT_EQ(card().Event_Flop(platform::FromCode{1, 0}), 1);
+    EXPECT_EQ(card().m_itemstype[3] != 0, c.crystal);
+    EXPECT_EQ(card().m_itemstype[1] != 0, !c.crystal);
+    EXPECT_EQ(player.m_crystal > crystal, c.crystal);
+    EXPECT_EQ(player.m_gold > gold, !c.crystal);
+  }
+}
+
+// The result page's and the card page's go-on act once: called again once the page has
+// closed, by a second press or late from code, they open nothing and deal nothing anew.
+TEST_F(ResultRace, GoOnOfTheResultAndCardPagesActsOnce) {
+  RaceAndFinish(1, 2);
+  ToResult();
+  EXPECT_EQ(result().Event_Goon(platform::FromCode{}), 1);
+  ASSERT_TRUE(f.game().ui.IsOpen("card"));
+  EXPECT_FALSE(f.game().ui.IsOpen("winlose"));
+  ASSERT_EQ(card().Event_Flop(platform::FromCode{2, 0}), 1);
+  const auto prizes = card().m_itemstype;
+  const auto opened = card().m_open_cards;
+  EXPECT_EQ(result().Event_Goon(platform::FromCode{}), 0);
+  EXPECT_EQ(card().m_itemstype, prizes);
+  EXPECT_EQ(card().m_open_cards, opened);
+  f.Frames(120);  // every flip has ended
+  EXPECT_EQ(card().Event_Goon(platform::FromCode{}), 1);
+  ASSERT_TRUE(f.game().ui.IsOpen("level_end_menu"));
+  EXPECT_FALSE(f.game().ui.IsOpen("card"));
+  EXPECT_EQ(card().Event_Goon(platform::FromCode{}), 0);
+  f.Frames(30);
+  EXPECT_EQ(result().Event_Goon(platform::FromCode{}), 0);
+  EXPECT_EQ(card().Event_Goon(platform::FromCode{}), 0);
+  EXPECT_FALSE(f.game().ui.IsOpen("card"));
+  EXPECT_EQ(f.RecordCount("ui open card window"), 1);
+  EXPECT_EQ(f.RecordCount("ui open level_end_menu window"), 1);
+}
+
 TEST_F(ResultRace, ALostOrCupRaceSkipsTheCards) {
   RaceAndFinish(1, 2);
   Lose();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "economy/daily_gift.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/game_fixture.hpp"
 
 namespace {
@@ -135,6 +139,79 @@ TEST(DayChange, SignInOpensOnANewCalendarDay) {
     EXPECT_EQ(f.game().playerdata.m_openreg, c.open) << c.opentime_days_ago;
     EXPECT_EQ(f.game().playerdata.m_nowtime, Today(f));
   }
+}
+
+// What a load found: a new day, and whether the sign-in gift is open.
+struct Found {
+  bool new_day, sign_in;
+  bool operator==(const Found&) const = default;
+};
+
+Found LoadFrom(GameFixture& f, const platform::SaveTable& t) {
+  f.game().Load(t);
+  return {f.game().playerdata.m_newday == 1, f.game().playerdata.m_openreg};
+}
+
+// The day and the sign-in follow the local calendar date, across month and year ends and
+// across a change of time zone, where each stored time keeps the offset it was taken under.
+TEST(DayChange, NewDaysFollowTheLocalCalendarAcrossMonthYearAndTimeZone) {
+  struct Case {
+    const char* what;
+    int stored[3];                // the day last begun and signed in, at UTC+1
+    int now[5];                   // year, month, day, hour, minute, local after any change
+    std::optional<int> moved_to;  // a time-zone change at noon of the stored day
+    bool new_day;
+  };
+  const Case cases[] = {
+      {"year end", {2026, 12, 31}, {2027, 1, 1, 0, 30}, std::nullopt, true},
+      {"month end", {2026, 4, 30}, {2026, 5, 1, 0, 30}, std::nullopt, true},
+      {"last second of the year", {2026, 12, 31}, {2026, 12, 31, 23, 59}, std::nullopt, false},
+      {"last minute of April", {2026, 4, 30}, {2026, 4, 30, 23, 59}, std::nullopt, false},
+      // New Year's night in UTC, still New Year's Eve where the player now is.
+      {"west over the year end", {2026, 12, 31}, {2026, 12, 31, 20, 0}, -5 * 3600, false},
+      // Still New Year's Eve at home, New Year's Day where the player now is.
+      {"east over the year end", {2026, 12, 31}, {2027, 1, 1, 0, 30}, 9 * 3600, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture f;
+    f.clock().SetUtcOffset(3600);
+    const double stored = f.clock().FromLocal(c.stored[0], c.stored[1], c.stored[2], 0, 0, 0);
+    if (c.moved_to) f.clock().ChangeOffsetAt(stored + 12 * 3600, *c.moved_to);
+    f.clock().Set(f.clock().FromLocal(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4], 59));
+    EXPECT_EQ(LoadFrom(f, Stored(stored, stored)), (Found{c.new_day, c.new_day}));
+  }
+}
+
+// The clock set back a day: no second new day on the date already begun, and the day
+// after it begins as it should.
+TEST(DayChange, AClockSetBackADayNeitherRepeatsNorFreezesTheDay) {
+  GameFixture f;
+  const auto at = [&f](int month, int day, int hour) {
+    const int year = month == 12 ? 2026 : 2027;
+    f.clock().Set(f.clock().FromLocal(year, month, day, hour, 0, 0));
+  };
+  const auto reopen = [&f](const platform::SaveTable& t) {
+    f.Restart();
+    return LoadFrom(f, t);
+  };
+  platform::SaveTable t = Stored(f.clock().FromLocal(2026, 12, 31, 0, 0, 0),
+                                 f.clock().FromLocal(2026, 12, 31, 0, 0, 0));
+  at(1, 1, 10);
+  EXPECT_EQ(reopen(t), (Found{true, true}));
+  const int challenge_day = f.game().Challenge.day;
+  f.host().ui().OpenWindow("daily_gift");
+  ASSERT_EQ(f.game().pages.shop.daily_gift.Event_Get(platform::FromCode{}), 1);
+  f.game().Save(t);
+  at(12, 31, 10);  // set back a day
+  EXPECT_EQ(reopen(t), (Found{false, false}));
+  f.game().Save(t);
+  at(1, 1, 15);  // the date already begun
+  EXPECT_EQ(reopen(t), (Found{false, false}));
+  f.game().Save(t);
+  at(1, 2, 8);
+  EXPECT_EQ(reopen(t), (Found{true, true}));
+  EXPECT_EQ(f.game().Challenge.day, challenge_day + 1);
 }
 
 TEST(DayChange, TheChallengeRestartsAfterDaySeven) {
