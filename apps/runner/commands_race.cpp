@@ -154,12 +154,27 @@ void SkipDialogue(Session& s) {
   if (!story.m_touch) s.out() << "story skipped\n";
 }
 
+// A race left in a frame (the car list emptied under a racing player) can never end: an
+// online race has no revive, so a destroyed player's car leaves it at once.
+void StopIfLeft(Game& g, bool racing, bool online, platform::EntityHandle player) {
+  if (!racing || !g.carlist.empty()) return;
+  const bool destroyed = online && g.pages.race.revive.m_player == player;
+  Malformed(
+      std::string("the race was left before its end") +
+      (destroyed ? ": the player's car was destroyed, and an online race gives up at once" : ""));
+}
+
 void RunUntil(Session& s, bool all) {
+  Game& g = s.game();
   for (double t = 0; t < kLongestRace; t += kFrame) {
     SkipDialogue(s);
     TakeRevive(s);
-    if (all ? AllFinished(s.game()) : PlayerFinished(s.game())) return;
+    if (all ? AllFinished(g) : PlayerFinished(g)) return;
+    const platform::EntityHandle player = g.race_manager.m_player;
+    const bool racing = g.race_manager.PlayerCar() != nullptr && !g.carlist.empty();
+    const bool online = g.race_manager.m_netrace;
     s.Frame(kFrame);
+    StopIfLeft(g, racing, online, player);
   }
   Malformed("the race did not end within " + core::NumberText(kLongestRace) + " s");
 }
