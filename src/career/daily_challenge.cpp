@@ -5,7 +5,6 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
-#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -20,6 +19,7 @@ DailyChallenge::DailyChallenge(Game& g) : Page(g) {
   On("btn_start_dc", &DailyChallenge::Event_Start);
   On("btn_gold_dc", &DailyChallenge::Event_GetGold);
   On("btn_back", &DailyChallenge::Event_Back);
+  OnBack(&DailyChallenge::Event_Back);
 }
 
 void DailyChallenge::FindCells() {
@@ -60,11 +60,6 @@ platform::Result DailyChallenge::EventActive(const platform::Caller&) {
 void DailyChallenge::ShowGold() {
   if (platform::Control* gold = Find("daily_gold"))
     gold->SetText(core::NumberText(game.Challenge.gold));
-}
-
-platform::Result DailyChallenge::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 int DailyChallenge::Event_Back(const platform::ControlEvent&) {

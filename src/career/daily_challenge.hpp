@@ -18,7 +18,6 @@ class DailyChallenge : public ui::Page {
   explicit DailyChallenge(Game& game);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_Start(const platform::ControlEvent& e);
   int Event_GetGold(const platform::ControlEvent& e);

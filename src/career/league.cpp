@@ -5,7 +5,6 @@
 #include "career/career_links.hpp"
 #include "career/start_strip.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace career {
@@ -31,6 +30,7 @@ League::League(Game& g) : Page(g) {
   On("btn_back", &League::Event_Back);
   On("btn_check", &League::Event_Check);
   operations.Add("GetCupGift", {}, [this](const ui::OperationArgs&) { GetCupGift(); });
+  OnBack(&League::Event_Back);
 }
 
 int League::SavedRound(int cup) const {
@@ -93,11 +93,6 @@ void League::ShowProgress(int round) {
   }
   for (int i = 1; i <= kRoundTwoMarkers; ++i)
     tint("round_2_" + std::to_string(i), round >= 2);
-}
-
-platform::Result League::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 int League::Event_Back(const platform::ControlEvent&) {

@@ -18,7 +18,6 @@ class League : public ui::Page {
   explicit League(Game& game);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_Anim(const platform::ControlEvent& e);
   int Event_Back(const platform::ControlEvent& e);

@@ -7,7 +7,6 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/target_symbol.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/item_icons.hpp"
 
@@ -33,6 +32,7 @@ MapLvInfo::MapLvInfo(Game& g) : Page(g) {
   On("btn_start_map_lv_info", &MapLvInfo::Event_Anim);
   for (int i = 1; i <= kOffers; ++i)
     On(Indexed("btn_item_mi_", i), &MapLvInfo::Event_BuyItem);
+  OnBack(&MapLvInfo::Event_Cancel);
 }
 
 platform::Result MapLvInfo::EventActive(const platform::Caller&) {
@@ -130,11 +130,6 @@ void MapLvInfo::OfferGiftList() {
   for (int i = 1; i <= static_cast<int>(game.ShopRow().gifts.size()); ++i)
     every.push_back(i);
   game.pages.shop.shop.ShopGiftInfo(every);
-}
-
-platform::Result MapLvInfo::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Cancel(platform::FromCode{});
 }
 
 int MapLvInfo::Event_Cancel(const platform::ControlEvent&) {

@@ -18,7 +18,6 @@ class MapLvInfo : public ui::Page {
   explicit MapLvInfo(Game& game);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_Cancel(const platform::ControlEvent& e);
   int Event_Anim(const platform::ControlEvent& e);

@@ -5,7 +5,6 @@
 #include "career/control_fill.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
@@ -34,6 +33,7 @@ MapPage::MapPage(Game& g) : Page(g) {
   On("btn_map_c", &MapPage::Event_Map_Cup);
   On("btn_lock_normal", &MapPage::Event_Lock_Normal);
   On("btn_lock_cup", &MapPage::Event_Lock_Cup);
+  OnBack(&MapPage::Event_Back);
 }
 
 platform::Result MapPage::EventActive(const platform::Caller&) {
@@ -167,13 +167,12 @@ void MapPage::EnableAll() {
 }
 
 platform::Result MapPage::EventKeyUp(int key) {
-  if (key == ui::kBackKey) return Event_Back(platform::FromCode{});
   // The developer key: every button pressable, no saved lock touched.
   if (key == 65) {
     EnableAll();
     return 1;
   }
-  return 0;
+  return Page::EventKeyUp(key);
 }
 
 int MapPage::Event_Back(const platform::ControlEvent&) {

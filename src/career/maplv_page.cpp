@@ -7,7 +7,6 @@
 #include "career/career_links.hpp"
 #include "career/control_fill.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
@@ -64,6 +63,7 @@ MapLvPage::MapLvPage(Game& g) : Page(g) {
   On("btn_map_cup", &MapLvPage::Event_Map_Cup);
   On("btn_cup_car", &MapLvPage::Event_Cup_Car);
   On("btn_maplv_gift", &MapLvPage::Event_Level_Gift);
+  OnBack(&MapLvPage::Event_Back);
 }
 
 const std::vector<int>& MapLvPage::MapCups() const {
@@ -201,14 +201,13 @@ void MapLvPage::FillGift() {
 }
 
 platform::Result MapLvPage::EventKeyUp(int key) {
-  if (key == ui::kBackKey) return Event_Back(platform::FromCode{});
   // The developer key: every level pressable, no saved lock touched.
   if (key == 65) {
     for (platform::Control* level : m_level_buttons)
       if (auto* lb = BehaviourNamed<ui::Listbutton>(*level, "btn_map_lv_1")) lb->Enable_Tex(true);
     return 1;
   }
-  return 0;
+  return Page::EventKeyUp(key);
 }
 
 int MapLvPage::Event_Back(const platform::ControlEvent&) {

@@ -2,13 +2,16 @@
 
 #include "game.hpp"
 #include "race/level.hpp"
-#include "ui/control_constants.hpp"
 
 namespace career {
 
 Story::Story(Game& g) : Page(g) {
   operations.Add("SetShowPage", {ui::ArgType::Int},
                  [this](const ui::OperationArgs& a) { SetShowPage(a.Int(0)); });
+  OnBack([this] {
+    Tap();
+    return 1;
+  });
 }
 
 platform::Result Story::EventActive(const platform::Caller&) {
@@ -92,12 +95,6 @@ void Story::Dialogue() {
 
 platform::Result Story::EventTouchBegin(int, double, double) {
   return Tap();
-}
-
-platform::Result Story::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Tap();
-  return 1;
 }
 
 int Story::Tap() {

@@ -22,7 +22,6 @@ class Story : public ui::Page {
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
   platform::Result EventTouchBegin(int touch, double x, double y) override;
-  platform::Result EventKeyUp(int key) override;
 
   // 1: the title card, then the race start. 2: the dialogue, then the level's event graph.
   void SetShowPage(int page);

@@ -5,7 +5,6 @@
 #include "core/saturating.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace economy {
@@ -16,6 +15,7 @@ DailyGift::DailyGift(Game& g) : Page(g) {
   using ui::ArgType;
   using ui::OperationArgs;
   operations.Add("GetGift", {ArgType::Int}, [this](const OperationArgs& a) { GetGift(a.Int(0)); });
+  OnBack(&DailyGift::Event_Cancel);
 }
 
 platform::Result DailyGift::EventActive(const platform::Caller&) {
@@ -49,11 +49,6 @@ platform::Result DailyGift::EventDeactive(const platform::Caller&) {
   // A closed window forgets its question: a late answer grants nothing.
   m_asking = false;
   return 1;
-}
-
-platform::Result DailyGift::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Cancel(platform::FromCode{});
 }
 
 int DailyGift::Event_Get_IsNetwork(const platform::ControlEvent& e) {

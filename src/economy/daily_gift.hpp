@@ -13,7 +13,6 @@ class DailyGift : public ui::Page {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Get_IsNetwork(const platform::ControlEvent& e);
   int Event_Get(const platform::ControlEvent& e);
   int Event_Cancel(const platform::ControlEvent& e);

@@ -3,13 +3,13 @@
 #include "economy/reward_cells.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
 FreeGift::FreeGift(Game& g) : Page(g) {
   On("btn_gift_fg", &FreeGift::Event_Gift);
   On("btn_close_fg", &FreeGift::Event_Close);
+  OnBack(&FreeGift::Event_Close);
 }
 
 platform::Result FreeGift::EventActive(const platform::Caller&) {
@@ -24,11 +24,6 @@ platform::Result FreeGift::EventActive(const platform::Caller&) {
   }
   ShowRewardCell(*cell, *symbols, item.num);
   return 1;
-}
-
-platform::Result FreeGift::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int FreeGift::Event_Gift(const platform::ControlEvent&) {

@@ -10,7 +10,6 @@ class FreeGift : public ui::Page {
   explicit FreeGift(Game& g);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_Gift(const platform::ControlEvent& e);
   int Event_Close(const platform::ControlEvent& e);

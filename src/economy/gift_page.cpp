@@ -2,7 +2,6 @@
 
 #include "game.hpp"
 #include "state/analytics.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace economy {
@@ -21,6 +20,7 @@ GiftPage::GiftPage(Game& g) : Page(g), m_gifts(kDefaultFeatured) {
     On("btn_gift_a_" + std::to_string(n), &GiftPage::Event_ShowGift);
   On("btn_getgift", &GiftPage::Event_GetGift);
   On("btn_gift_close", &GiftPage::Event_Close);
+  OnBack(&GiftPage::Event_Close);
 }
 
 platform::Result GiftPage::EventActive(const platform::Caller&) {
@@ -77,11 +77,6 @@ int GiftPage::Event_GetGift(const platform::ControlEvent&) {
   game.pages.shop.shop.IAPBuy(data::ShopRow::kFirstGiftProduct - 1 + gift);
   CloseSelf();
   return 1;
-}
-
-platform::Result GiftPage::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int GiftPage::Event_Close(const platform::ControlEvent&) {

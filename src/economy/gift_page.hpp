@@ -16,7 +16,6 @@ class GiftPage : public ui::Page {
   explicit GiftPage(Game& g);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_ShowGift(const platform::ControlEvent& e);
   int Event_GetGift(const platform::ControlEvent& e);

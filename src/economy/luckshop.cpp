@@ -4,7 +4,6 @@
 
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -18,6 +17,7 @@ LuckShop::LuckShop(Game& g) : Page(g) {
   On("btn_back", &LuckShop::Event_Back);
   On("btn_luck_one", &LuckShop::Event_Luck_One);
   On("btn_luck_ten", &LuckShop::Event_Luck_Ten);
+  OnBack(&LuckShop::Event_Back);
 }
 
 platform::Result LuckShop::EventActive(const platform::Caller&) {
@@ -48,11 +48,6 @@ platform::Result LuckShop::EventActive(const platform::Caller&) {
 platform::Result LuckShop::EventDeactive(const platform::Caller&) {
   game.bridge.SystemRequest(platform::system_request_type::SE_HIDE_BANNER);
   return 1;
-}
-
-platform::Result LuckShop::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 int LuckShop::Event_Back(const platform::ControlEvent&) {

@@ -15,7 +15,6 @@ class LuckShop : public ui::Page {
   platform::Result EventInit(platform::ControlId) override { return 1; }
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Back(const platform::ControlEvent& e);
   int Event_Luck_One(const platform::ControlEvent& e);
   int Event_Luck_Ten(const platform::ControlEvent& e);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -20,6 +19,7 @@ PaintPage::PaintPage(Game& g) : Page(g) {
                  [this](const ui::OperationArgs&) { Event_Paint(platform::FromCode{}); });
   operations.Add("Event_Close", {},
                  [this](const ui::OperationArgs&) { Event_Close(platform::FromCode{}); });
+  OnBack(&PaintPage::Event_Back);
 }
 
 platform::Result PaintPage::EventActive(const platform::Caller&) {
@@ -29,11 +29,6 @@ platform::Result PaintPage::EventActive(const platform::Caller&) {
   m_carid = game.pages.shop.car_shop.m_carid;
   m_texid = StoredColour();
   return 1;
-}
-
-platform::Result PaintPage::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 int PaintPage::StoredColour() const {

@@ -15,7 +15,6 @@ class PaintPage : public ui::Page {
 
   platform::Result EventInit(platform::ControlId) override { return 1; }
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   template <int K>
   int Event_Tex(const platform::ControlEvent&) {

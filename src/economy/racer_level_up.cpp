@@ -1,13 +1,13 @@
 #include "economy/racer_level_up.hpp"
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
 RacerLevelUp::RacerLevelUp(Game& g) : Page(g) {
   On("btn_enter_rlu", &RacerLevelUp::Event_Enter);
   On("btn_gotitle", &RacerLevelUp::Event_GoTitle);
+  OnBack(&RacerLevelUp::Event_Enter);
 }
 
 platform::Result RacerLevelUp::EventActive(const platform::Caller&) {
@@ -17,11 +17,6 @@ platform::Result RacerLevelUp::EventActive(const platform::Caller&) {
     m_object->SetAnimationTime(0);
   }
   return 1;
-}
-
-platform::Result RacerLevelUp::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Enter(platform::FromCode{});
 }
 
 int RacerLevelUp::Event_Enter(const platform::ControlEvent&) {

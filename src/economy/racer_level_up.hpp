@@ -11,7 +11,6 @@ class RacerLevelUp : public ui::Page {
   explicit RacerLevelUp(Game& g);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Enter(const platform::ControlEvent& e);
   int Event_GoTitle(const platform::ControlEvent& e);
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
 #include "ui/title_properties.hpp"
@@ -34,6 +33,7 @@ RacerTitle::RacerTitle(Game& g) : Page(g) {
   On("btn_level_6", &RacerTitle::Event_TitleLevel6);
   On("btn_title_rt", &RacerTitle::Event_GetTitle);
   On("btn_close_rt", &RacerTitle::Event_Close);
+  OnBack(&RacerTitle::Event_Close);
 }
 
 void RacerTitle::LayOutButtons() {
@@ -132,11 +132,6 @@ int RacerTitle::Event_GetTitle(const platform::ControlEvent& e) {
   game.playerdata.m_title_level = m_level;
   game.bridge.Save();
   return 1;
-}
-
-platform::Result RacerTitle::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int RacerTitle::Event_Close(const platform::ControlEvent&) {

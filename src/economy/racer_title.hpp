@@ -19,7 +19,6 @@ class RacerTitle : public ui::Page {
   platform::Result EventInit(platform::ControlId) override { return 1; }
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_TitleLevel1(const platform::ControlEvent&) { return ViewLevel(1); }
   int Event_TitleLevel2(const platform::ControlEvent&) { return ViewLevel(2); }
   int Event_TitleLevel3(const platform::ControlEvent&) { return ViewLevel(3); }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listcontrol.hpp"
 #include "ui/controls/radiobutton.hpp"
@@ -32,6 +31,7 @@ Reward::Reward(Game& g) : Page(g) {
   On("tag_achive_reward", &Reward::Event_Achive);
   On(kClaimButton, &Reward::Event_Get);
   On("btn_reward_close", &Reward::Event_Close);
+  OnBack(&Reward::Event_Close);
 }
 
 void Reward::FindBars() {
@@ -157,11 +157,6 @@ int Reward::Event_Get(const platform::ControlEvent& e) {
   Fill();
   game.bridge.Save();
   return 1;
-}
-
-platform::Result Reward::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int Reward::Event_Close(const platform::ControlEvent&) {

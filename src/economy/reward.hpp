@@ -21,7 +21,6 @@ class Reward : public ui::Page {
   explicit Reward(Game& g);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Task(const platform::ControlEvent& e);
   int Event_Achive(const platform::ControlEvent& e);
   // Claims the row of the bar whose position the claim button sends.

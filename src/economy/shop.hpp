@@ -83,7 +83,6 @@ class Shop : public ui::Page {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_Back(const platform::ControlEvent& e);
   int Event_Tag_One(const platform::ControlEvent&) { return SelectTab(1); }

@@ -2,7 +2,6 @@
 
 #include "economy/reward_cells.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
@@ -33,6 +32,7 @@ ShopGiftInfo::ShopGiftInfo(Game& g) : Page(g) {
   using ui::ArgType;
   using ui::OperationArgs;
   operations.Add("SetPage", {ArgType::Int}, [this](const OperationArgs& a) { SetPage(a.Int(0)); });
+  OnBack(&ShopGiftInfo::Event_Close);
 }
 
 platform::Result ShopGiftInfo::EventActive(const platform::Caller&) {
@@ -164,11 +164,6 @@ void ShopGiftInfo::FillCells(int gift_index) {
         break;
     }
   }
-}
-
-platform::Result ShopGiftInfo::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int ShopGiftInfo::Event_Gift(const platform::ControlEvent&) {

@@ -17,7 +17,6 @@ class ShopGiftInfo : public ui::Page {
   void SetPage(int gift_index);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   platform::Result EventTouchBegin(int, double, double) override { return 1; }
 
   int Event_Gift(const platform::ControlEvent& e);

@@ -2,7 +2,6 @@
 #include "economy/shop.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
 
@@ -65,6 +64,7 @@ Shop::Shop(Game& g) : Page(g) {
   operations.Add("RequestGiftCode", {}, [this](const OperationArgs&) { RequestGiftCode(); });
   operations.Add("SetVipPage", {ArgType::Int},
                  [this](const OperationArgs& a) { SetVipPage(a.Int(0)); });
+  OnBack(&Shop::Event_Back);
 }
 
 platform::Result Shop::EventActive(const platform::Caller& caller) {
@@ -98,11 +98,6 @@ platform::Result Shop::EventDeactive(const platform::Caller&) {
   m_isopen = false;
   game.bridge.SystemRequest(platform::page_visibility::kShopHidden);
   return 1;
-}
-
-platform::Result Shop::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 void Shop::FindControls() {

@@ -2,12 +2,12 @@
 
 #include "economy/vip_items.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace economy {
 
 VipUp::VipUp(Game& g) : Page(g) {
   On("btn_enter_vip_up", &VipUp::Event_Close);
+  OnBack(&VipUp::Event_Close);
 }
 
 platform::Result VipUp::EventActive(const platform::Caller&) {
@@ -24,11 +24,6 @@ platform::Result VipUp::EventActive(const platform::Caller&) {
   // After a jump over several levels only the new level's items show; all were granted.
   ShowVipItems(m_cells, game.VipRow().Level(game.playerdata.m_vip));
   return 1;
-}
-
-platform::Result VipUp::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int VipUp::Event_Close(const platform::ControlEvent&) {

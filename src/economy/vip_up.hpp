@@ -12,7 +12,6 @@ class VipUp : public ui::Page {
   explicit VipUp(Game& g);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Close(const platform::ControlEvent& e);
 
  private:

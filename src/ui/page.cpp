@@ -1,6 +1,7 @@
 #include "ui/page.hpp"
 
 #include "game.hpp"
+#include "ui/control_constants.hpp"
 
 namespace ui {
 
@@ -48,6 +49,14 @@ platform::Control* Page::OpenDialog(std::string_view name) const {
   return Reach(game, name, [](platform::UiSystem& u, std::string_view n) -> platform::Control& {
     return u.OpenDialog(n);
   });
+}
+
+platform::Result Page::EventKeyUp(int key) {
+  if (!back_) return platform::kNotDefined;
+  if (key != kBackKey) return 0;
+  // Inside the editor a page does nothing, and keeps the key.
+  if (ui().InEditor()) return 1;
+  return back_();
 }
 
 void Page::CloseSelf() {

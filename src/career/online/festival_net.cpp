@@ -10,7 +10,6 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/dial.hpp"
 
 namespace career {
@@ -28,6 +27,7 @@ FestivalNet::FestivalNet(Game& g) : Page(g) {
                  [this](const ui::OperationArgs&) { Event_FestivalRace(platform::FromCode{}); });
   operations.Add("GetRealReward", {ui::ArgType::Int},
                  [this](const ui::OperationArgs& a) { GetRealReward(a.Int(0) != 0); });
+  OnBack(&FestivalNet::Event_Back);
 }
 
 std::optional<RaceInfo> FestivalNet::Race() const {
@@ -65,11 +65,6 @@ platform::Result FestivalNet::EventDeactive(const platform::Caller&) {
   m_drawrequested = false;
   m_slot = 0;
   return 1;
-}
-
-platform::Result FestivalNet::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 int FestivalNet::Event_Back(const platform::ControlEvent&) {

@@ -27,7 +27,6 @@ class FestivalNet : public ui::Page, public NetAsker, public ui::ShownAgain {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   void Update(double dt) override;
   void NoNetData() override { Event_Back(platform::FromCode{}); }
 

@@ -2,7 +2,6 @@
 
 #include "core/format.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -10,6 +9,7 @@ ItemGetNet::ItemGetNet(Game& g) : Page(g) {
   On("btn_enter_ign", &ItemGetNet::Event_Enter);
   operations.Add("SetPage", {ui::ArgType::Text, ui::ArgType::Int, ui::ArgType::Int},
                  [this](const ui::OperationArgs& a) { SetPage(a.Text(0), a.Int(1), a.Int(2)); });
+  OnBack(&ItemGetNet::Event_Enter);
 }
 
 void ItemGetNet::Open(std::string_view kind, int amount, int item) {
@@ -36,11 +36,6 @@ platform::Result ItemGetNet::EventActive(const platform::Caller&) {
   num_ = Find("item_num_ign");
   if (m_object != nullptr) m_object->PlayAnimation("duan_donghua", false);
   return 1;
-}
-
-platform::Result ItemGetNet::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Enter(platform::FromCode{});
 }
 
 int ItemGetNet::Event_Enter(const platform::ControlEvent&) {

@@ -17,7 +17,6 @@ class ItemGetNet : public ui::Page {
   void Open(std::string_view kind, int amount, int item = 0);
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Enter(const platform::ControlEvent& e);
 
  private:

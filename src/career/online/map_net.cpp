@@ -4,7 +4,6 @@
 #include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
 
@@ -16,6 +15,7 @@ MapNet::MapNet(Game& g) : Page(g) {
   On("btn_back", &MapNet::Event_Back);
   operations.Add("Event_Raceinfo", {}, [this](const ui::OperationArgs&) { Event_Raceinfo(); });
   operations.Add("NoNetData", {}, [this](const ui::OperationArgs&) { NoNetData(); });
+  OnBack(&MapNet::Event_Back);
 }
 
 platform::Result MapNet::EventActive(const platform::Caller&) {
@@ -37,11 +37,6 @@ platform::Result MapNet::EventActive(const platform::Caller&) {
 platform::Result MapNet::EventDeactive(const platform::Caller&) {
   m_isopen = false;
   return 1;
-}
-
-platform::Result MapNet::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 void MapNet::NoNetData() {

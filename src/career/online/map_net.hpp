@@ -18,7 +18,6 @@ class MapNet : public ui::Page, public NetAsker {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   void NoNetData() override;
 
   // The store's race info has arrived (RequestOver), or is there already.

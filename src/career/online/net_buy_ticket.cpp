@@ -3,7 +3,6 @@
 #include "career/online/online_links.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace career {
 
@@ -12,6 +11,7 @@ NetBuyTicket::NetBuyTicket(Game& g) : Page(g) {
   On("btn_cancel_nbt", &NetBuyTicket::Event_Cancel);
   operations.Add("SetNetPage", {ui::ArgType::Int},
                  [this](const ui::OperationArgs& a) { SetNetPage(a.Int(0)); });
+  OnBack(&NetBuyTicket::Event_Cancel);
 }
 
 void NetBuyTicket::Open(int kind) {
@@ -26,11 +26,6 @@ int NetBuyTicket::Price() const {
 void NetBuyTicket::SetNetPage(int kind) {
   m_kind = kind == 2 ? 2 : 1;
   if (platform::Control* price = Find("price_nbt")) price->SetText(core::NumberText(Price()));
-}
-
-platform::Result NetBuyTicket::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Cancel(platform::FromCode{});
 }
 
 int NetBuyTicket::Event_Enter(const platform::ControlEvent&) {

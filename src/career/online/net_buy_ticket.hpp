@@ -14,7 +14,6 @@ class NetBuyTicket : public ui::Page {
   void Open(int kind);
   void SetNetPage(int kind);
 
-  platform::Result EventKeyUp(int key) override;
   int Event_Enter(const platform::ControlEvent& e);
   int Event_Cancel(const platform::ControlEvent& e);
 

@@ -7,7 +7,6 @@
 #include "core/format.hpp"
 #include "core/time_text.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/scrollbarv.hpp"
@@ -34,6 +33,7 @@ RacePageNet::RacePageNet(Game& g) : Page(g) {
   operations.Add("NoNetData", {}, [this](const ui::OperationArgs&) { NoNetData(); });
   operations.Add("Event_Start_NetRace", {},
                  [this](const ui::OperationArgs&) { Event_Start_NetRace(platform::FromCode{}); });
+  OnBack(&RacePageNet::Event_Back);
 }
 
 std::optional<RaceInfo> RacePageNet::Race() const {
@@ -67,11 +67,6 @@ platform::Result RacePageNet::EventActive(const platform::Caller&) {
 platform::Result RacePageNet::EventDeactive(const platform::Caller&) {
   m_isopen = false;
   return 1;
-}
-
-platform::Result RacePageNet::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Back(platform::FromCode{});
 }
 
 void RacePageNet::SetRaceKey(std::optional<std::string_view> race_key) {

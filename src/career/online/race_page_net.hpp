@@ -20,7 +20,6 @@ class RacePageNet : public ui::Page, public NetAsker, public ui::ShownAgain {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   void NoNetData() override { ShowLeaderboard(); }
 
   // The top bar shows the page again: the race shown before is asked for anew.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/item_icons.hpp"
 
@@ -31,6 +30,7 @@ CardPage::CardPage(Game& g) : Page(g) {
   operations.Add("Event_Flop", {ui::ArgType::Int}, [this](const ui::OperationArgs& a) {
     Event_Flop(platform::FromCode{a.Int(0), 0});
   });
+  OnBack([this] { return Back(); });
 }
 
 platform::Result CardPage::EventActive(const platform::Caller&) {
@@ -214,8 +214,8 @@ int CardPage::Event_GetAll(const platform::ControlEvent&) {
   return 1;
 }
 
-platform::Result CardPage::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
+// The back key opens every card still face down, or goes on once all are open.
+int CardPage::Back() {
   if (m_cardcount != 0 && m_opencount < kCards) {
     for (int k = 1; k <= kCards; ++k)
       if (m_open_cards[At(k)] == 0) Event_Flop(platform::FromCode{k, 0});

@@ -16,7 +16,6 @@ class CardPage : public ui::Page {
 
   explicit CardPage(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Flop(const platform::ControlEvent& e);
   int Event_Goon(const platform::ControlEvent& e);
   int Event_GetAll(const platform::ControlEvent& e);
@@ -33,6 +32,7 @@ class CardPage : public ui::Page {
   std::array<int, kCards + 1> m_itemstype{};  // 0 not dealt, 1 gold, 2 crystal, 3 item
 
  private:
+  int Back();
   void DrawPrizes();
   void CreateCards();
   void Deal(int card, bool pay);

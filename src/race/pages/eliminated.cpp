@@ -1,24 +1,18 @@
 #include "race/pages/eliminated.hpp"
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace race {
 
 Eliminated::Eliminated(Game& g) : Page(g) {
   On("btn_next", &Eliminated::Event_Next);
+  OnBack(&Eliminated::Event_Next, BackAnswer::Taken);
 }
 
 platform::Result Eliminated::EventActive(const platform::Caller&) {
   game.pages.shell.nextpage.Show(*this, true);
   for (const char* anim : {"taotai_zi", "taotai_gif"})
     if (platform::Control* c = Find(anim)) c->PlayAnimation(anim, false);
-  return 1;
-}
-
-platform::Result Eliminated::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_Next(platform::FromCode{});
   return 1;
 }
 

@@ -11,7 +11,6 @@ class Eliminated : public ui::Page, public ui::NextStep {
  public:
   explicit Eliminated(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Next(const platform::ControlEvent& e) override;
 };
 

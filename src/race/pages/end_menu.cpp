@@ -5,7 +5,6 @@
 
 #include "game.hpp"
 #include "race/leave_race.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/pages/rating_reward.hpp"
 
 namespace race {
@@ -21,6 +20,7 @@ EndMenu::EndMenu(Game& g) : Page(g) {
   On("btn_carshop", &EndMenu::Event_CarShop);
   On("btn_role_shop", &EndMenu::Event_RoleShop);
   On("btn_rate_end", &EndMenu::Event_Rate);
+  OnBack(&EndMenu::Event_MainPage, BackAnswer::Taken);
 }
 
 platform::Result EndMenu::EventActive(const platform::Caller&) {
@@ -97,12 +97,6 @@ int EndMenu::Event_RoleShop(const platform::ControlEvent&) {
 int EndMenu::Event_Rate(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   ui::RateGame(game);
-  return 1;
-}
-
-platform::Result EndMenu::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_MainPage(platform::FromCode{});
   return 1;
 }
 

@@ -17,7 +17,6 @@ class EndMenu : public ui::Page {
  public:
   explicit EndMenu(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_NextLevel(const platform::ControlEvent& e);
   int Event_MainPage(const platform::ControlEvent& e);
   int Event_CarShop(const platform::ControlEvent& e);

@@ -3,7 +3,6 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/leave_race.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/slider.hpp"
 
@@ -20,6 +19,7 @@ Pause::Pause(Game& g) : Page(g) {
   // As the tutorial's end page leaves the race: ("main_page", 0, false).
   operations.Add("Event_Exit", {ui::ArgType::Text},
                  [this](const ui::OperationArgs& a) { Event_Exit(a.Text(0), 0, false); });
+  OnBack(&Pause::Event_GoOn, BackAnswer::Taken);
 }
 
 platform::Result Pause::EventActive(const platform::Caller&) {
@@ -54,12 +54,6 @@ void Pause::ShowGravity() {
 
 platform::Result Pause::EventDeactive(const platform::Caller&) {
   game.bridge.Save();
-  return 1;
-}
-
-platform::Result Pause::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_GoOn(platform::FromCode{});
   return 1;
 }
 

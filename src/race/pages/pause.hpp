@@ -21,7 +21,6 @@ class Pause : public ui::Page {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
 
   int Event_GoOn(const platform::ControlEvent& e);
   int Event_ReStart(const platform::ControlEvent& e);

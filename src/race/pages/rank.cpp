@@ -7,7 +7,6 @@
 #include "core/utf8.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
-#include "ui/control_constants.hpp"
 
 namespace race {
 
@@ -19,6 +18,7 @@ constexpr std::string_view kSlideIn = "rank_tiaoru";
 
 Rank::Rank(Game& g) : Page(g) {
   On("btn_next", &Rank::Event_Next);
+  OnBack(&Rank::Event_Next, BackAnswer::Taken);
 }
 
 void Rank::CreateBars() {
@@ -154,12 +154,6 @@ int Rank::Event_Next(const platform::ControlEvent&) {
 platform::Result Rank::EventDeactive(const platform::Caller&) {
   m_isopen = false;
   game.pages.shell.nextpage.Hide();
-  return 1;
-}
-
-platform::Result Rank::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_Next(platform::FromCode{});
   return 1;
 }
 

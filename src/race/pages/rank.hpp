@@ -21,7 +21,6 @@ class Rank : public ui::Page, public ui::NextStep {
   explicit Rank(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   void Update(double dt) override;
   int Event_Next(const platform::ControlEvent& e) override;
 

@@ -6,7 +6,6 @@
 #include "platform/system_request.hpp"
 #include "race/car.hpp"
 #include "race/leave_race.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 
 namespace race {
@@ -21,6 +20,7 @@ Revive::Revive(Game& g) : Page(g) {
   On("btn_vedio_rev", &Revive::Event_Vedio);
   operations.Add("Event_Revive", {},
                  [this](const ui::OperationArgs&) { Event_Revive(platform::FromCode{}); });
+  OnBack(&Revive::Event_Close, BackAnswer::Taken);
 }
 
 platform::Result Revive::EventActive(const platform::Caller&) {
@@ -48,12 +48,6 @@ platform::Result Revive::EventActive(const platform::Caller&) {
 
 platform::Result Revive::EventDeactive(const platform::Caller&) {
   m_isopen = false;
-  return 1;
-}
-
-platform::Result Revive::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_Close(platform::FromCode{});
   return 1;
 }
 

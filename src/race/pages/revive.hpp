@@ -18,7 +18,6 @@ class Revive : public ui::Page {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   void Update(double dt) override;
 
   // Free from code with p0 0 (the video's answer); otherwise for crystals.

@@ -1,12 +1,12 @@
 #include "race/pages/study_end.hpp"
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace race {
 
 StudyEnd::StudyEnd(Game& g) : Page(g) {
   On("btn_next", &StudyEnd::Event_Next);
+  OnBack(&StudyEnd::Event_Next, BackAnswer::Taken);
 }
 
 platform::Result StudyEnd::EventActive(const platform::Caller&) {
@@ -16,12 +16,6 @@ platform::Result StudyEnd::EventActive(const platform::Caller&) {
 
 platform::Result StudyEnd::EventDeactive(const platform::Caller&) {
   game.pages.shell.nextpage.Hide();
-  return 1;
-}
-
-platform::Result StudyEnd::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_Next(platform::FromCode{});
   return 1;
 }
 

@@ -12,7 +12,6 @@ class StudyEnd : public ui::Page, public ui::NextStep {
   explicit StudyEnd(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Next(const platform::ControlEvent& e) override;
 };
 

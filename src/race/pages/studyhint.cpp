@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace race {
 
@@ -21,6 +20,10 @@ std::string_view Voice(int id) {
 Studyhint::Studyhint(Game& g) : Page(g) {
   operations.Add("SetHint", {ui::ArgType::Text, ui::ArgType::Int},
                  [this](const ui::OperationArgs& a) { SetHint(a.Text(0), a.Int(1)); });
+  OnBack([this] {
+    Dismiss();
+    return 1;
+  });
 }
 
 platform::Result Studyhint::EventActive(const platform::Caller&) {
@@ -40,12 +43,6 @@ void Studyhint::SetHint(std::string_view symbol, int id) {
 
 platform::Result Studyhint::EventTouchBegin(int, double, double) {
   return Dismiss();
-}
-
-platform::Result Studyhint::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Dismiss();
-  return 1;
 }
 
 platform::Result Studyhint::Dismiss() {

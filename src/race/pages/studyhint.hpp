@@ -15,7 +15,6 @@ class Studyhint : public ui::Page {
 
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventTouchBegin(int touch, double x, double y) override;
-  platform::Result EventKeyUp(int key) override;
 
   // Shows the hint's symbol; an id 1..5 names the stage and its voice.
   void SetHint(std::string_view symbol, int id);

@@ -9,7 +9,6 @@
 #include "race/coin_icon.hpp"
 #include "race/race_gold.hpp"
 #include "race/target_symbol.hpp"
-#include "ui/control_constants.hpp"
 #include "ui/pages/rating_reward.hpp"
 
 namespace race {
@@ -46,6 +45,7 @@ Winlose::Winlose(Game& g) : Page(g) {
   for (const char* target : {"win_target_1", "win_target_2", "win_target_3"})
     On(target, &Winlose::Event_Target);
   On("btn_rate_wl", &Winlose::Event_Rate);
+  OnBack(&Winlose::Event_Goon, BackAnswer::Taken);
 }
 
 void Winlose::Text(std::string_view control, std::string_view text) const {
@@ -317,12 +317,6 @@ platform::Result Winlose::EventDeactive(const platform::Caller&) {
   m_isopen = false;
   game.bridge.SystemRequest(rq::SE_HIDE_BANNER);
   game.bridge.SystemRequest(platform::page_visibility::kResultClosed);
-  return 1;
-}
-
-platform::Result Winlose::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  Event_Goon(platform::FromCode{});
   return 1;
 }
 

@@ -20,7 +20,6 @@ class Winlose : public ui::Page {
   explicit Winlose(Game& g);
   platform::Result EventActive(const platform::Caller& caller) override;
   platform::Result EventDeactive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Goon(const platform::ControlEvent& e);
   int Event_StartStarAnim(const platform::ControlEvent& e);
   int Event_Target(const platform::ControlEvent& e);

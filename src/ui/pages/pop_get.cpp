@@ -3,7 +3,6 @@
 #include "core/format.hpp"
 #include "core/saturating.hpp"
 #include "game.hpp"
-#include "ui/control_constants.hpp"
 
 namespace ui {
 
@@ -11,6 +10,7 @@ PopGet::PopGet(Game& g) : Page(g) {
   On("btn_close", &PopGet::Event_Close);
   operations.Add("SetReward", {ArgType::Text, ArgType::Int},
                  [this](const OperationArgs& a) { SetReward(a.Text(0), a.Int(1)); });
+  OnBack(&PopGet::Event_Close);
 }
 
 void PopGet::SetReward(std::string kind, int amount) {
@@ -47,11 +47,6 @@ void PopGet::Show() {
 platform::Result PopGet::EventActive(const platform::Caller&) {
   Show();
   return 1;
-}
-
-platform::Result PopGet::EventKeyUp(int key) {
-  if (key != ui::kBackKey) return 0;
-  return Event_Close(platform::FromCode{});
 }
 
 int PopGet::Event_Close(const platform::ControlEvent&) {

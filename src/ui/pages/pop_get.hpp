@@ -19,7 +19,6 @@ class PopGet : public Page {
   void VideoReward();
 
   platform::Result EventActive(const platform::Caller& caller) override;
-  platform::Result EventKeyUp(int key) override;
   int Event_Close(const platform::ControlEvent& e);
 
   std::string m_kind = "gold";
