@@ -11,6 +11,11 @@
 // Its page area owns the object and binds it in the area's Register under the behaviour
 // name its layout gives (`registry.AddObject("shop", shop)`; see docs/CONVENTIONS.md).
 // Code that calls a handler or EventActive directly passes platform::FromCode{}.
+//
+// Lifecycle: EventInit once, when its layout loads; then for each visit EventActive, every
+// frame Update and then PostUpdate (input and control events come between frames), and
+// EventDeactive when the page closes. The object lives for the whole process and keeps its
+// fields from one visit to the next, so a page resets its visit state in EventActive.
 
 #include <functional>
 #include <string>
