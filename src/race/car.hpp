@@ -70,6 +70,9 @@ class Car final : public EntityBehaviour, public platform::CarScript, public Rac
   void SetSpeedChange(double seconds) override;
   void SpeedRecover(double dt);
   void AutoSafe();
+  // Two names a letter apart, both kept: Achieve adds the race gold of collected coins (the
+  // HUD shows it); Achive, which the car component calls, counts an item use for the
+  // achievements and saves.
   void Achieve(int coins) override;
   // Trophy counter id 1..11; only the player's car counts.
   void Trophy(int id, double amount = 1) override;
