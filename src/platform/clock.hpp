@@ -1,5 +1,12 @@
 #pragma once
 // The device clock: seconds since the epoch and the local calendar.
+//
+// It is for what spans real time across frames and runs of the game: the day change, energy
+// regeneration, stored times (a gift code's week), the check of the online service's date and
+// the title page's long touch. Race logic must not read it: a race runs on frame time (the dt
+// of RunFrame), so that a replay plays it alike. The two exceptions the rules need compare
+// whole clock seconds: the item combo (two items fired within a few seconds) and the camera
+// switch (a second switch within the same clock second blends more slowly).
 
 namespace platform {
 
