@@ -71,15 +71,15 @@ int DailyChallenge::Event_Back(const platform::ControlEvent&) {
 int DailyChallenge::Event_Start(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   const state::DailyChallenge& challenge = game.Challenge;
-  const int day = challenge.day;
-  if (day < 1 || day > kDays) return 0;
-  if (challenge.stars[static_cast<std::size_t>(day - 1)] != 0) {
+  const int today = challenge.day;
+  if (today < 1 || today > kDays) return 0;
+  if (challenge.stars[static_cast<std::size_t>(today - 1)] != 0) {
     game.pages.shell.helppage.ShowTip(kTipTodayDone, false);
     return 0;
   }
   race::RaceManager& rm = game.race_manager;
   rm.SetMainLevel(data::kDailyMain);
-  rm.SetSecondaryLevel(day);
+  rm.SetSecondaryLevel(today);
   rm.m_goldmodelid = 0;
   game.pages.shell.topbar.ShowPage("map_lv_info");
   return 1;

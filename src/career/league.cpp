@@ -68,8 +68,8 @@ platform::Result League::EventActive(const platform::Caller&) {
   for (int i = 1; i <= kRounds; ++i)
     if (platform::Control* icon = Find("role_icon_" + std::to_string(i)))
       icon->SetSymbol(RolePicture(game.race_manager.PlayerRoleId()));
-  if (platform::Control* rival = Find("rival_icon"))
-    rival->SetSymbol(m_rival == 0 ? kNoRival : RolePicture(m_rival));
+  if (platform::Control* icon = Find("rival_icon"))
+    icon->SetSymbol(m_rival == 0 ? kNoRival : RolePicture(m_rival));
   if (platform::Control* begin = Find("btn_map_lv_begin")) begin->EnableInput(true);
   if (platform::Control* core = Find("core_cup")) core->Show(false);
   ShowProgress(round);

@@ -116,9 +116,9 @@ platform::Result MapLvPage::EventActive(const platform::Caller&) {
   if (!m_built) return 1;
   const int n = std::min(game.tables.exl_level_data_info.LevelCount(m_map), kButtons);
   const int c = MapCups().empty() ? 0 : 1;
-  const int rows = (n + c) / kPerRow + 1;
+  const int shown_rows = (n + c) / kPerRow + 1;
   for (int r = 0; r < kRows; ++r)
-    m_rows[r]->Show(r < rows);
+    m_rows[r]->Show(r < shown_rows);
   for (int k = 1; k <= kButtons; ++k) {
     m_level_buttons[k - 1]->Show(k <= n);
     m_cup_buttons[k - 1]->Show(false);

@@ -12,15 +12,15 @@ StarUnlock::StarUnlock(Game& g) : Page(g) {
                  [this](const ui::OperationArgs& a) { SetPageStar(a.Int(0)); });
 }
 
-void StarUnlock::SetPageStar(int count) {
-  m_count = count;
+void StarUnlock::SetPageStar(int stars) {
+  m_count = stars;
   platform::Control* text = nullptr;
   try {
     text = ui().GetPage("star_unlock").Find("need_star");
   } catch (const platform::UiError& e) {
     game.log.Print(std::string("star_unlock: ") + e.what());
   }
-  if (text != nullptr) text->SetText(core::NumberText(count));
+  if (text != nullptr) text->SetText(core::NumberText(stars));
 }
 
 int StarUnlock::Event_Close(const platform::ControlEvent&) {

@@ -10,7 +10,7 @@ class StarUnlock : public ui::Page {
   explicit StarUnlock(Game& game);
 
   // Writes the stars asked for; called before or while the pop-up is open.
-  void SetPageStar(int count);
+  void SetPageStar(int stars);
 
   platform::Result EventActive(const platform::Caller&) override { return 1; }
   int Event_Close(const platform::ControlEvent& e);

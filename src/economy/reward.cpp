@@ -49,7 +49,7 @@ void Reward::FindBars() {
 platform::Result Reward::EventActive(const platform::Caller&) {
   if (ui().InEditor()) return 1;
   if (m_bars[0] == nullptr) FindBars();
-  if (auto* tab = Control<ui::Radiobutton>("tag_task_reward")) tab->SetCheck(true, false);
+  if (auto* task_tab = Control<ui::Radiobutton>("tag_task_reward")) task_tab->SetCheck(true, false);
   m_tab = kTaskTab;
   Fill();
   game.bridge.EventNotice("ui_click_reward");

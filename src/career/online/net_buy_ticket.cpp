@@ -14,17 +14,17 @@ NetBuyTicket::NetBuyTicket(Game& g) : Page(g) {
   OnBack(&NetBuyTicket::Event_Cancel);
 }
 
-void NetBuyTicket::Open(int kind) {
+void NetBuyTicket::Open(int race_kind) {
   ui().OpenWindow("net_buy_ticket");
-  SetNetPage(kind);
+  SetNetPage(race_kind);
 }
 
 int NetBuyTicket::Price() const {
   return game.ShopRow().ticket_price[m_kind == 2 ? 1 : 0];
 }
 
-void NetBuyTicket::SetNetPage(int kind) {
-  m_kind = kind == 2 ? 2 : 1;
+void NetBuyTicket::SetNetPage(int race_kind) {
+  m_kind = race_kind == 2 ? 2 : 1;
   if (platform::Control* price = Find("price_nbt")) price->SetText(core::NumberText(Price()));
 }
 

@@ -11,8 +11,8 @@ class NetBuyTicket : public ui::Page {
   explicit NetBuyTicket(Game& g);
 
   // Opens the pop-up for a kind and shows its price.
-  void Open(int kind);
-  void SetNetPage(int kind);
+  void Open(int race_kind);
+  void SetNetPage(int race_kind);
 
   int Event_Enter(const platform::ControlEvent& e);
   int Event_Cancel(const platform::ControlEvent& e);

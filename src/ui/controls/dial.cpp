@@ -26,14 +26,14 @@ platform::Result Dial::EventActive(const platform::Caller&) {
   return 1;
 }
 
-void Dial::AnimStart(double offset) {
+void Dial::AnimStart(double end) {
   m_animstart = true;
   m_progress = 0;
-  m_offset = offset;
+  m_offset = end;
   m_speed = Value("minspeed", 0.5);
   const int low = static_cast<int>(Value("mincircle", 3));
   const int high = static_cast<int>(Value("maxcircle", 4));
-  m_target = offset + game.RandomInt(low, std::max(low, high));
+  m_target = end + game.RandomInt(low, std::max(low, high));
   if (m_object != nullptr) m_object->SetAnimationTime(0);
 }
 

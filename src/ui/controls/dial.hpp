@@ -13,8 +13,8 @@ class Dial : public ControlBehaviour {
   platform::Result EventActive(const platform::Caller& caller) override;
   void Update(double dt) override;
 
-  // Starts a spin that ends at the relative animation time `offset` (0..1).
-  void AnimStart(double offset);
+  // Starts a spin that ends at the relative animation time `end` (0..1).
+  void AnimStart(double end);
   bool GetAnimStart() const { return m_animstart; }
 
   bool m_animstart = false;

@@ -13,14 +13,14 @@ PopGet::PopGet(Game& g) : Page(g) {
   OnBack(&PopGet::Event_Close);
 }
 
-void PopGet::SetReward(std::string kind, int amount) {
-  m_kind = std::move(kind);
-  m_amount = amount;
+void PopGet::SetReward(std::string reward_kind, int reward_amount) {
+  m_kind = std::move(reward_kind);
+  m_amount = reward_amount;
   if (m_object != nullptr) Show();
 }
 
-void PopGet::Present(std::string kind, int amount) {
-  SetReward(std::move(kind), amount);
+void PopGet::Present(std::string reward_kind, int reward_amount) {
+  SetReward(std::move(reward_kind), reward_amount);
   try {
     ui().OpenDialog("pop_get");
   } catch (const platform::UiError& e) {

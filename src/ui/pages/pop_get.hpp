@@ -12,9 +12,9 @@ class PopGet : public Page {
   explicit PopGet(Game& game);
 
   // Shows a reward kind ("gold", "crystal", ...) and amount; called before the dialog opens.
-  void SetReward(std::string kind, int amount);
+  void SetReward(std::string reward_kind, int reward_amount);
   // A reward the shell paid: the dialog opens on it and the game saves.
-  void Present(std::string kind, int amount);
+  void Present(std::string reward_kind, int reward_amount);
   // The free-reward video was watched: nine in ten pay 500 gold, the others 2 crystals.
   void VideoReward();
 
