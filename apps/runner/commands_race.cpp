@@ -148,10 +148,10 @@ void TakeRevive(Session& s) {
 // that takes them) is left as it is, holding the race.
 void SkipDialogue(Session& s) {
   const career::Story& story = s.game().pages.career.story;
-  if (!story.m_touch || !story.m_isopen) return;
-  for (int keys = 0; story.m_touch && keys <= story.m_count; ++keys)
+  if (!story.touch || !story.m_isopen) return;
+  for (int keys = 0; story.touch && keys <= story.count; ++keys)
     s.host().ui().KeyUp(ui::kBackKey);
-  if (!story.m_touch) s.out() << "story skipped\n";
+  if (!story.touch) s.out() << "story skipped\n";
 }
 
 // A race left in a frame (the car list emptied under a racing player) can never end: an

@@ -23,10 +23,10 @@ DailyChallenge::DailyChallenge(Game& g) : Page(g) {
 }
 
 void DailyChallenge::FindCells() {
-  if (m_found) return;
+  if (found) return;
   for (int d = 1; d <= kDays; ++d)
-    m_cells[static_cast<std::size_t>(d - 1)] = Find("day_c_" + std::to_string(d));
-  m_found = true;
+    cells[static_cast<std::size_t>(d - 1)] = Find("day_c_" + std::to_string(d));
+  found = true;
 }
 
 platform::Result DailyChallenge::EventActive(const platform::Caller&) {
@@ -34,9 +34,9 @@ platform::Result DailyChallenge::EventActive(const platform::Caller&) {
   game.pages.shell.topbar.ShowBG(false);
   FindCells();
   const state::DailyChallenge& challenge = game.Challenge;
-  m_day = challenge.day;
-  if (m_day >= 1 && m_day <= kDays)
-    if (platform::Control* cell = m_cells[static_cast<std::size_t>(m_day - 1)])
+  day = challenge.day;
+  if (day >= 1 && day <= kDays)
+    if (platform::Control* cell = cells[static_cast<std::size_t>(day - 1)])
       if (platform::Control* effect = Find("day_c_effect")) {
         cell->AddChild(*effect);
         effect->SetPosition(0, 0);
@@ -44,7 +44,7 @@ platform::Result DailyChallenge::EventActive(const platform::Caller&) {
   for (const char* name : {"btn_start_dc", "btn_gold_dc"})
     if (platform::Control* button = Find(name)) button->EnableInput(true);
   for (int d = 1; d <= kDays; ++d) {
-    platform::Control* cell = m_cells[static_cast<std::size_t>(d - 1)];
+    platform::Control* cell = cells[static_cast<std::size_t>(d - 1)];
     if (cell == nullptr) continue;
     const int stars = challenge.stars[static_cast<std::size_t>(d - 1)];
     // The stars sit on the cell's second to fourth children.

@@ -24,10 +24,10 @@ class DailyChallenge : public ui::Page {
   int Event_Back(const platform::ControlEvent& e);
 
   // Today's day as last shown.
-  int m_day = 0;
+  int day = 0;
   // The day cells, looked up on the first visit and kept.
-  std::array<platform::Control*, kDays> m_cells{};
-  bool m_found = false;
+  std::array<platform::Control*, kDays> cells{};
+  bool found = false;
 
  private:
   void FindCells();

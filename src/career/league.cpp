@@ -56,20 +56,20 @@ void League::RoundWon(int cup) {
 }
 
 platform::Result League::EventActive(const platform::Caller&) {
-  m_starting = false;
+  starting = false;
   const int cup = game.race_manager.m_main_level;
   int& round = Round(cup);
   // A cup just won starts over, and winning that round moves it to round 2.
   if (round > kRounds) round = 1;
-  m_rival = 0;
+  rival = 0;
   if (round == kRounds)
     if (const data::LevelRow* row = game.tables.exl_level_data.Find(cup, kRounds))
-      m_rival = row->m_aiRoleList[0];
+      rival = row->m_aiRoleList[0];
   for (int i = 1; i <= kRounds; ++i)
     if (platform::Control* icon = Find("role_icon_" + std::to_string(i)))
       icon->SetSymbol(RolePicture(game.race_manager.PlayerRoleId()));
   if (platform::Control* icon = Find("rival_icon"))
-    icon->SetSymbol(m_rival == 0 ? kNoRival : RolePicture(m_rival));
+    icon->SetSymbol(rival == 0 ? kNoRival : RolePicture(rival));
   if (platform::Control* begin = Find("btn_map_lv_begin")) begin->EnableInput(true);
   if (platform::Control* core = Find("core_cup")) core->Show(false);
   ShowProgress(round);
@@ -97,7 +97,7 @@ void League::ShowProgress(int round) {
 
 int League::Event_Back(const platform::ControlEvent&) {
   // Energy once charged always leads to its race.
-  if (m_starting) return 1;
+  if (starting) return 1;
   game.race_manager.m_league = false;
   game.race_manager.SetMainLevel(m_backlevel);
   game.pages.shell.topbar.ShowPage("map_lv");
@@ -115,12 +115,12 @@ void League::GetCupGift() {
 }
 
 int League::Event_Anim(const platform::ControlEvent&) {
-  if (m_starting) return 1;
+  if (starting) return 1;
   const int round = Round(game.race_manager.m_main_level);
   if (round < 1 || round > kRounds) return 1;
   game.musiclist.BtnSound();
   if (!game.TiredData.Consume(kEnergyPerRound)) return 1;
-  m_starting = PlayStartStrip(Find("core_cup"), [this] { StartRound(); });
+  starting = PlayStartStrip(Find("core_cup"), [this] { StartRound(); });
   return 1;
 }
 

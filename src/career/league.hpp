@@ -34,8 +34,8 @@ class League : public ui::Page {
   std::map<int, int> m_level;
   // The map whose level list leads back from the cup; 0 when the world map opened it.
   int m_backlevel = 0;
-  int m_rival = 0;
-  bool m_starting = false;
+  int rival = 0;
+  bool starting = false;
 
  private:
   int& Round(int cup);

@@ -36,7 +36,7 @@ MapLvInfo::MapLvInfo(Game& g) : Page(g) {
 }
 
 platform::Result MapLvInfo::EventActive(const platform::Caller&) {
-  m_starting = false;
+  starting = false;
   if (m_object != nullptr) m_object->PlayAnimation("lvinfo_ru", false);
   ShowLevel();
   race::TargetControls names{}, numbers{}, stars{};
@@ -51,10 +51,10 @@ platform::Result MapLvInfo::EventActive(const platform::Caller&) {
     if (platform::Control* tex = Find("mapinfo_tex"))
       tex->SetSymbol("mapinfo_0" + std::to_string(row->m_city));
   if (platform::Control* core = Find("core")) core->Show(false);
-  if (!m_built) {
+  if (!built) {
     for (int i = 1; i <= kOffers; ++i)
       if (auto* b = Control<ui::Button>(Indexed("btn_item_mi_", i))) b->SetID(i);
-    m_built = true;
+    built = true;
   }
   FillOffers();
   OfferGiftList();
@@ -99,8 +99,8 @@ void MapLvInfo::FillOffers() {
     m_items[static_cast<std::size_t>(i)] = item;
     const data::ItemRow* row = game.tables.exl_item_info.FindById(item);
     const bool gold = row != nullptr && row->price_gold != 0;
-    m_price_kinds[static_cast<std::size_t>(i)] = gold ? kGold : kCrystal;
-    m_prices[static_cast<std::size_t>(i)] =
+    price_kinds[static_cast<std::size_t>(i)] = gold ? kGold : kCrystal;
+    prices[static_cast<std::size_t>(i)] =
         row == nullptr ? 0 : (gold ? row->price_gold : row->price_crystal);
     ShowOffer(i + 1);
   }
@@ -115,8 +115,8 @@ void MapLvInfo::ShowOffer(int i) {
     SymbolNamed(*button, Indexed("item_icon_mi_", i), ui::ItemIcon(item));
   NumberNamed(*button, Indexed("item_num_mi_", i), game.Prop.Count(item));
   SymbolNamed(*button, Indexed("item_price_icon_mi_", i),
-              m_price_kinds[at] == kGold ? "img_gold" : "img_cry");
-  NumberNamed(*button, Indexed("item_price_mi_", i), m_prices[at]);
+              price_kinds[at] == kGold ? "img_gold" : "img_cry");
+  NumberNamed(*button, Indexed("item_price_mi_", i), prices[at]);
 }
 
 void MapLvInfo::OfferGiftList() {
@@ -134,7 +134,7 @@ void MapLvInfo::OfferGiftList() {
 
 int MapLvInfo::Event_Cancel(const platform::ControlEvent&) {
   // Energy once charged always leads to its race.
-  if (m_starting) return 1;
+  if (starting) return 1;
   const int main = game.race_manager.m_main_level;
   if (main < data::kFirstCupMain)
     game.pages.shell.topbar.ShowPage("map_lv");
@@ -145,13 +145,13 @@ int MapLvInfo::Event_Cancel(const platform::ControlEvent&) {
 }
 
 int MapLvInfo::Event_Anim(const platform::ControlEvent&) {
-  if (m_starting) return 1;
+  if (starting) return 1;
   if (!game.TiredData.Consume(1)) {
     game.musiclist.BtnSound();
     return 1;
   }
   game.musiclist.BtnSound();
-  m_starting = PlayStartStrip(Find("core"), [this] { StartRace(); });
+  starting = PlayStartStrip(Find("core"), [this] { StartRace(); });
   return 1;
 }
 
@@ -173,8 +173,8 @@ int MapLvInfo::Event_BuyItem(const platform::ControlEvent& e) {
   const auto at = static_cast<std::size_t>(e.p0 - 1);
   const int item = m_items[at];
   if (item < 1 || item > static_cast<int>(ui::kItemIcons.size())) return 0;
-  const bool paid = m_price_kinds[at] == kGold ? game.pages.shop.shop.SpendGold(m_prices[at])
-                                               : game.pages.shop.shop.SpendCrystal(m_prices[at]);
+  const bool paid = price_kinds[at] == kGold ? game.pages.shop.shop.SpendGold(prices[at])
+                                             : game.pages.shop.shop.SpendCrystal(prices[at]);
   if (!paid) return 0;
   ++game.Prop.Count(item);
   const bool slot_free = std::find(game.Prop.m_equips.begin(), game.Prop.m_equips.end(), 0) !=

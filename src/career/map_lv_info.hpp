@@ -25,10 +25,10 @@ class MapLvInfo : public ui::Page {
 
   // By button id - 1: the item offered, its price kind (kGold, kCrystal) and price.
   std::array<int, kOffers> m_items{};
-  std::array<int, kOffers> m_price_kinds{};
-  std::array<int, kOffers> m_prices{};
-  bool m_starting = false;
-  bool m_built = false;
+  std::array<int, kOffers> price_kinds{};
+  std::array<int, kOffers> prices{};
+  bool starting = false;
+  bool built = false;
 
  private:
   void ShowLevel();

@@ -38,7 +38,7 @@ MapPage::MapPage(Game& g) : Page(g) {
 
 platform::Result MapPage::EventActive(const platform::Caller&) {
   m_stars = game.GameLevel.GetStars();
-  if (!m_built) Build();
+  if (!built) Build();
   EvaluateLocks();
   if (auto* list = Control<ui::Listboxv>("list_btn_map")) list->CalcLayout();
   game.pages.shell.topbar.ShowBG(true);
@@ -57,7 +57,7 @@ void MapPage::Build() {
     game.log.Print("map: the layout lacks the list or a button template");
     return;
   }
-  m_built = true;
+  built = true;
   const data::LevelInfo& info = game.tables.exl_level_data_info;
   for (int n = 1; n <= info.level_normal_num; ++n) {
     platform::Control& button = ui().Clone(*map_template);
@@ -70,7 +70,7 @@ void MapPage::Build() {
     SymbolNamed(button, "title_map_btn", "map_" + std::to_string(n));
     SymbolNamed(button, "explain_map_btn", "map_name_" + std::to_string(n));
     SetButtonId(button, "btn_lock_normal", n);
-    m_map_buttons.push_back(&button);
+    map_buttons.push_back(&button);
   }
   for (int n = 1; n <= info.level_cup_num; ++n) {
     platform::Control& button = ui().Clone(*cup_template);
@@ -80,23 +80,23 @@ void MapPage::Build() {
     }
     SymbolNamed(button, "cupname_map_btn", "map_cup_" + std::to_string(n));
     SetButtonId(button, "btn_lock_cup", data::kFirstCupMain - 1 + n);
-    m_cup_buttons.push_back(&button);
+    cup_buttons.push_back(&button);
   }
-  m_map_prices.assign(m_map_buttons.size(), 0);
-  m_cup_prices.assign(m_cup_buttons.size(), 0);
+  map_prices.assign(map_buttons.size(), 0);
+  cup_prices.assign(cup_buttons.size(), 0);
   std::size_t next_map = 0, next_cup = 0;
   for (int pos = 1; pos <= info.level_big_num; ++pos) {
     if (pos > static_cast<int>(info.level_order.size())) break;
     const int kind = info.level_order[pos - 1];
     const int price = info.level_unlock_price[pos - 1];
     platform::Control* button = nullptr;
-    if (kind == kMapButton && next_map < m_map_buttons.size()) {
-      m_map_prices[next_map] = price;
-      button = m_map_buttons[next_map++];
+    if (kind == kMapButton && next_map < map_buttons.size()) {
+      map_prices[next_map] = price;
+      button = map_buttons[next_map++];
       NumberNamed(*button, "lock_cry_n", price);
-    } else if (kind == kCupButton && next_cup < m_cup_buttons.size()) {
-      m_cup_prices[next_cup] = price;
-      button = m_cup_buttons[next_cup++];
+    } else if (kind == kCupButton && next_cup < cup_buttons.size()) {
+      cup_prices[next_cup] = price;
+      button = cup_buttons[next_cup++];
       NumberNamed(*button, "lock_cry_c", price);
     }
     if (button == nullptr) continue;
@@ -110,14 +110,14 @@ bool MapPage::Locked(int unlock_stars, int lock_entry) const {
 }
 
 void MapPage::EvaluateLocks() {
-  for (int map = 1; map <= static_cast<int>(m_map_buttons.size()); ++map)
+  for (int map = 1; map <= static_cast<int>(map_buttons.size()); ++map)
     EvaluateMap(map);
-  for (int cup = 1; cup <= static_cast<int>(m_cup_buttons.size()); ++cup)
+  for (int cup = 1; cup <= static_cast<int>(cup_buttons.size()); ++cup)
     EvaluateCup(cup);
 }
 
 void MapPage::EvaluateMap(int map) {
-  platform::Control& button = *m_map_buttons[map - 1];
+  platform::Control& button = *map_buttons[map - 1];
   const auto& locks = game.playerdata.m_levellocks_normal;
   const int entry = map <= static_cast<int>(locks.size()) ? locks[map - 1] : 1;
   const int unlock = game.tables.LevelUnlockCount(map);
@@ -148,7 +148,7 @@ void MapPage::EvaluateMap(int map) {
 }
 
 void MapPage::EvaluateCup(int cup) {
-  platform::Control& button = *m_cup_buttons[cup - 1];
+  platform::Control& button = *cup_buttons[cup - 1];
   const auto& locks = game.playerdata.m_levellocks_cup;
   const int entry = cup <= static_cast<int>(locks.size()) ? locks[cup - 1] : 1;
   const int unlock = game.tables.LevelUnlockCount(data::kFirstCupMain - 1 + cup);
@@ -160,9 +160,9 @@ void MapPage::EvaluateCup(int cup) {
 }
 
 void MapPage::EnableAll() {
-  for (platform::Control* button : m_map_buttons)
+  for (platform::Control* button : map_buttons)
     if (auto* lb = ListButton(*button, "btn_map_1")) lb->Enable_Tex(true);
-  for (platform::Control* button : m_cup_buttons)
+  for (platform::Control* button : cup_buttons)
     if (auto* lb = ListButton(*button, "btn_map_c")) lb->Enable_Tex(true);
 }
 
@@ -208,15 +208,15 @@ void MapPage::BuyOpen(std::vector<int>& locks, int index, int price) {
 
 int MapPage::Event_Lock_Normal(const platform::ControlEvent& e) {
   const int map = e.p0;
-  if (map >= 1 && map <= static_cast<int>(m_map_prices.size()))
-    BuyOpen(game.playerdata.m_levellocks_normal, map - 1, m_map_prices[map - 1]);
+  if (map >= 1 && map <= static_cast<int>(map_prices.size()))
+    BuyOpen(game.playerdata.m_levellocks_normal, map - 1, map_prices[map - 1]);
   return 1;
 }
 
 int MapPage::Event_Lock_Cup(const platform::ControlEvent& e) {
   const int cup = e.p0 - (data::kFirstCupMain - 1);
-  if (cup >= 1 && cup <= static_cast<int>(m_cup_prices.size()))
-    BuyOpen(game.playerdata.m_levellocks_cup, cup - 1, m_cup_prices[cup - 1]);
+  if (cup >= 1 && cup <= static_cast<int>(cup_prices.size()))
+    BuyOpen(game.playerdata.m_levellocks_cup, cup - 1, cup_prices[cup - 1]);
   return 1;
 }
 

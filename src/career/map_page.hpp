@@ -23,11 +23,11 @@ class MapPage : public ui::Page {
 
   // Map buttons by map number - 1 and cup buttons by cup number - 1; a button the
   // level order never places has no price and stays out of the list.
-  std::vector<platform::Control*> m_map_buttons;
-  std::vector<platform::Control*> m_cup_buttons;
-  std::vector<int> m_map_prices;
-  std::vector<int> m_cup_prices;
-  bool m_built = false;
+  std::vector<platform::Control*> map_buttons;
+  std::vector<platform::Control*> cup_buttons;
+  std::vector<int> map_prices;
+  std::vector<int> cup_prices;
+  bool built = false;
   int m_stars = 0;
 
  private:

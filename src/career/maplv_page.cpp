@@ -69,7 +69,7 @@ MapLvPage::MapLvPage(Game& g) : Page(g) {
 const std::vector<int>& MapLvPage::MapCups() const {
   static const std::vector<int> kNone;
   const auto& cups = game.tables.exl_level_data_info.level_cup;
-  return m_map >= 1 && m_map <= static_cast<int>(cups.size()) ? cups[m_map - 1] : kNone;
+  return map >= 1 && map <= static_cast<int>(cups.size()) ? cups[map - 1] : kNone;
 }
 
 void MapLvPage::Build() {
@@ -81,7 +81,7 @@ void MapLvPage::Build() {
     game.log.Print("map_lv: the layout lacks the list or a button template");
     return;
   }
-  m_built = true;
+  built = true;
   for (int r = 0; r < kRows; ++r) {
     platform::Control& row = ui().Clone(*bar);
     platform::Control& first = *row.Find("btn_map_anim");
@@ -101,27 +101,27 @@ void MapLvPage::Build() {
         lb->SetListBox(list);
       }
       if (auto* lb = BehaviourNamed<ui::Listbutton>(cup, "btn_map_cup")) lb->SetListBox(list);
-      m_level_buttons.push_back(&level);
-      m_cup_buttons.push_back(&cup);
+      level_buttons.push_back(&level);
+      cup_buttons.push_back(&cup);
     }
     list->AddChild(row);
-    m_rows.push_back(&row);
+    rows.push_back(&row);
   }
 }
 
 platform::Result MapLvPage::EventActive(const platform::Caller&) {
   m_stars = game.GameLevel.GetStars();
-  m_map = game.race_manager.m_main_level;
-  if (!m_built) Build();
-  if (!m_built) return 1;
-  const int n = std::min(game.tables.exl_level_data_info.LevelCount(m_map), kButtons);
+  map = game.race_manager.m_main_level;
+  if (!built) Build();
+  if (!built) return 1;
+  const int n = std::min(game.tables.exl_level_data_info.LevelCount(map), kButtons);
   const int c = MapCups().empty() ? 0 : 1;
   const int shown_rows = (n + c) / kPerRow + 1;
   for (int r = 0; r < kRows; ++r)
-    m_rows[r]->Show(r < shown_rows);
+    rows[r]->Show(r < shown_rows);
   for (int k = 1; k <= kButtons; ++k) {
-    m_level_buttons[k - 1]->Show(k <= n);
-    m_cup_buttons[k - 1]->Show(false);
+    level_buttons[k - 1]->Show(k <= n);
+    cup_buttons[k - 1]->Show(false);
     if (k <= n) FillLevel(k);
   }
   const std::vector<int>& cups = MapCups();
@@ -129,19 +129,19 @@ platform::Result MapLvPage::EventActive(const platform::Caller&) {
     if (n + i > kLastCupPosition) break;
     FillCup(n + i, i, cups[i - 1]);
   }
-  m_map_stars = game.GameLevel.GetLevelStars(m_map);
-  m_map_max_stars = 3 * n;
+  map_stars = game.GameLevel.GetLevelStars(map);
+  map_max_stars = 3 * n;
   FillGift();
   if (auto* list = Control<ui::Listboxv>("list_btns_map_lv")) list->CalcLayout();
   game.pages.shell.topbar.ShowBG(true);
   if (m_object != nullptr) m_object->PlayAnimation("maplv_rujing", false);
-  game.bridge.EventNoticeEx("ui_click_level", "level_" + std::to_string(m_map));
+  game.bridge.EventNoticeEx("ui_click_level", "level_" + std::to_string(map));
   return 1;
 }
 
 void MapLvPage::FillLevel(int k) {
-  platform::Control& button = *m_level_buttons[k - 1];
-  const data::LevelRow* row = game.tables.exl_level_data.Find(m_map, k);
+  platform::Control& button = *level_buttons[k - 1];
+  const data::LevelRow* row = game.tables.exl_level_data.Find(map, k);
   if (row == nullptr) return;
   if (row->m_Mode >= 1 && row->m_Mode <= static_cast<int>(kModeSymbols.size()))
     SymbolNamed(button, "level_model", kModeSymbols[row->m_Mode - 1]);
@@ -154,10 +154,9 @@ void MapLvPage::FillLevel(int k) {
       if (platform::Control* d = digits->Child(i)) d->SetSymbol(Digit(shown[i]));
   }
   const auto& locks = game.playerdata.m_levellocks_normal;
-  const bool bought =
-      m_map >= 1 && m_map <= static_cast<int>(locks.size()) && locks[m_map - 1] == 0;
+  const bool bought = map >= 1 && map <= static_cast<int>(locks.size()) && locks[map - 1] == 0;
   const bool open = m_stars >= row->m_unlockCount || bought || game.deblocking;
-  const state::LevelRecord* record = game.GameLevel.Find(m_map, k);
+  const state::LevelRecord* record = game.GameLevel.Find(map, k);
   const int best = record == nullptr ? 0 : record->star;
   for (int i = 1; i <= kStarImages; ++i) {
     const std::string name = "map_lv_btn_star_" + std::to_string(i);
@@ -168,11 +167,11 @@ void MapLvPage::FillLevel(int k) {
 }
 
 void MapLvPage::FillCup(int position, int index, int cup) {
-  platform::Control& button = *m_cup_buttons[position - 1];
+  platform::Control& button = *cup_buttons[position - 1];
   button.Show(true);
   const auto& names = game.tables.exl_level_data_info.level_cup_name;
-  if (m_map <= static_cast<int>(names.size()) && index <= static_cast<int>(names[m_map - 1].size()))
-    SymbolNamed(button, "explain_map_level_1", names[m_map - 1][index - 1]);
+  if (map <= static_cast<int>(names.size()) && index <= static_cast<int>(names[map - 1].size()))
+    SymbolNamed(button, "explain_map_level_1", names[map - 1][index - 1]);
   const int unlock = game.tables.LevelUnlockCount(cup);
   const bool locked = m_stars < unlock && !game.deblocking;
   platform::Control* cup_button = button.Find("btn_map_cup");
@@ -193,17 +192,17 @@ void MapLvPage::FillGift() {
   platform::Control* gift = Find("btn_maplv_gift");
   if (gift == nullptr) return;
   const auto& flags = game.playerdata.m_level_gift_data;
-  const bool taken = m_map >= 1 && m_map <= static_cast<int>(flags.size()) && flags[m_map - 1] == 1;
+  const bool taken = map >= 1 && map <= static_cast<int>(flags.size()) && flags[map - 1] == 1;
   gift->Show(!taken);
   if (taken) return;
-  NumberNamed(*gift, "maplv_now_star", m_map_stars);
-  NumberNamed(*gift, "maplv_all_star", m_map_max_stars);
+  NumberNamed(*gift, "maplv_now_star", map_stars);
+  NumberNamed(*gift, "maplv_all_star", map_max_stars);
 }
 
 platform::Result MapLvPage::EventKeyUp(int key) {
   // The developer key: every level pressable, no saved lock touched.
   if (key == 65) {
-    for (platform::Control* level : m_level_buttons)
+    for (platform::Control* level : level_buttons)
       if (auto* lb = BehaviourNamed<ui::Listbutton>(*level, "btn_map_lv_1")) lb->Enable_Tex(true);
     return 1;
   }
@@ -226,7 +225,7 @@ int MapLvPage::Event_Map_lv_Info(const platform::ControlEvent& e) {
 int MapLvPage::Event_Map_Cup(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
   game.race_manager.m_league = true;
-  game.pages.career.league.m_backlevel = m_map;
+  game.pages.career.league.m_backlevel = map;
   game.pages.shell.topbar.ShowPage("map_lv_top");
   game.musiclist.BtnSound();
   return 1;
@@ -250,13 +249,13 @@ int MapLvPage::Event_Cup_Car(const platform::ControlEvent& e) {
 
 int MapLvPage::Event_Level_Gift(const platform::ControlEvent&) {
   auto& flags = game.playerdata.m_level_gift_data;
-  if (m_map < 1 || m_map > static_cast<int>(flags.size()) || flags[m_map - 1] == 1) return 1;
-  const int sequence = kFirstMapPrize + m_map;
-  if (m_map_stars < m_map_max_stars) {
+  if (map < 1 || map > static_cast<int>(flags.size()) || flags[map - 1] == 1) return 1;
+  const int sequence = kFirstMapPrize + map;
+  if (map_stars < map_max_stars) {
     game.pages.shell.helppage.ShowTip(kAllStarsTip, true);
     ShowMapPrizes(game, sequence, true);
   } else {
-    flags[m_map - 1] = 1;
+    flags[map - 1] = 1;
     ShowMapPrizes(game, sequence, false);
   }
   game.musiclist.BtnSound();

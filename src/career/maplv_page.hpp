@@ -27,14 +27,14 @@ class MapLvPage : public ui::Page {
   int Event_Level_Gift(const platform::ControlEvent& e);
 
   // Built once: rows, then level and cup buttons by position 1..100 (index position - 1).
-  std::vector<platform::Control*> m_rows;
-  std::vector<platform::Control*> m_level_buttons;
-  std::vector<platform::Control*> m_cup_buttons;
-  bool m_built = false;
-  int m_map = 0;
+  std::vector<platform::Control*> rows;
+  std::vector<platform::Control*> level_buttons;
+  std::vector<platform::Control*> cup_buttons;
+  bool built = false;
+  int map = 0;
   int m_stars = 0;
-  int m_map_stars = 0;
-  int m_map_max_stars = 0;
+  int map_stars = 0;
+  int map_max_stars = 0;
 
  private:
   void Build();

@@ -13,7 +13,7 @@ StarUnlock::StarUnlock(Game& g) : Page(g) {
 }
 
 void StarUnlock::SetPageStar(int stars) {
-  m_count = stars;
+  count = stars;
   platform::Control* text = nullptr;
   try {
     text = ui().GetPage("star_unlock").Find("need_star");

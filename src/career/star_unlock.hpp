@@ -15,7 +15,7 @@ class StarUnlock : public ui::Page {
   platform::Result EventActive(const platform::Caller&) override { return 1; }
   int Event_Close(const platform::ControlEvent& e);
 
-  int m_count = 0;
+  int count = 0;
 };
 
 }  // namespace career

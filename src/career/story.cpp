@@ -17,17 +17,17 @@ Story::Story(Game& g) : Page(g) {
 platform::Result Story::EventActive(const platform::Caller&) {
   const race::RaceManager& rm = game.race_manager;
   const data::LevelRow* row = rm.CurrentRow();
-  m_talk = row != nullptr && row->story_talk;
+  talk = row != nullptr && row->story_talk;
   m_lines = game.tables.exl_story_data.Find(rm.m_main_level, rm.m_secondary_level);
   if (m_object != nullptr) m_object->Show(false);
-  if (!m_talk && (row == nullptr || row->story_title.empty())) {
+  if (!talk && (row == nullptr || row->story_title.empty())) {
     m_isopen = false;
     CloseSelf();
     return 0;
   }
   m_index = 0;
-  m_count = m_talk && m_lines != nullptr ? static_cast<int>(m_lines->size()) : 0;
-  m_touch = false;
+  count = talk && m_lines != nullptr ? static_cast<int>(m_lines->size()) : 0;
+  touch = false;
   if (platform::Control* title = Find("title_page")) title->Show(true);
   if (platform::Control* dialog = Find("dialog")) dialog->Show(false);
   m_isopen = true;
@@ -75,7 +75,7 @@ void Story::TitleCard() {
 }
 
 bool Story::DialogueDue() const {
-  if (!m_isopen || !m_talk) return false;
+  if (!m_isopen || !talk) return false;
   const race::RaceManager& rm = game.race_manager;
   // Levels without a progress record (daily challenge, online) have no dialogue.
   const state::LevelRecord* record = game.GameLevel.Find(rm.m_main_level, rm.m_secondary_level);
@@ -88,7 +88,7 @@ void Story::Dialogue() {
     StartEventGraph();
     return;
   }
-  m_touch = true;
+  touch = true;
   m_object->Show(true);
   Tap();
 }
@@ -98,7 +98,7 @@ platform::Result Story::EventTouchBegin(int, double, double) {
 }
 
 int Story::Tap() {
-  if (!m_touch) return 0;
+  if (!touch) return 0;
   platform::Control* title = Find("title_page");
   platform::Control* dialog = Find("dialog");
   if (title != nullptr && title->IsVisible()) {
@@ -106,8 +106,8 @@ int Story::Tap() {
     if (dialog != nullptr) dialog->Show(true);
   }
   if (dialog == nullptr || !dialog->IsVisible()) return 0;
-  if (m_index >= m_count) {
-    m_touch = false;
+  if (m_index >= count) {
+    touch = false;
     Leave();
     StartEventGraph();
     return 1;

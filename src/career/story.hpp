@@ -27,10 +27,10 @@ class Story : public ui::Page {
   void SetShowPage(int page);
 
   race::Level* m_level_mgr = nullptr;
-  bool m_talk = false;
-  int m_count = 0;
+  bool talk = false;
+  int count = 0;
   int m_index = 0;
-  bool m_touch = false;
+  bool touch = false;
   bool m_isopen = false;
 
  private:

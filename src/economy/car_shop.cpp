@@ -72,7 +72,7 @@ platform::Result CarShop::EventActive(const platform::Caller& caller) {
 
   m_carid = game.CAR_SHOP_ID;
   m_hand = Find("car_tutorial_hand_5");
-  m_levels.fill(1);
+  levels.fill(1);
   ResetBars();
   SetCarInfo();
   SetPendant();

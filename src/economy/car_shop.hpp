@@ -59,12 +59,12 @@ class CarShop : public ui::Page, public ui::NextStep {
   bool m_next = false;
   bool m_isopen = false;
   // The shown car's levels, capped at its maxima, by stat (hp, speed, acc, ctrl).
-  std::array<int, kStats> m_levels{1, 1, 1, 1};
-  std::array<int, kStats> m_maxlevels{10, 10, 10, 10};
+  std::array<int, kStats> levels{1, 1, 1, 1};
+  std::array<int, kStats> max_levels{10, 10, 10, 10};
   std::array<platform::Control*, kStats> m_bars{};
   std::array<double, kStats> m_barrationow{};
   std::array<double, kStats> m_barratioend{};
-  LevelUpEffects m_effects;
+  LevelUpEffects effects;
   platform::Control* m_btn_cargift = nullptr;
 
  private:

@@ -65,10 +65,10 @@ void CarShop::SetStats(const data::CarRow& row) {
   const auto& full = game.tables.exl_car_data_info.max_data;
   for (const StatRow& s : kStatRows) {
     const std::size_t j = Index(s.stat);
-    m_maxlevels[j] = row.MaxLevel(s.stat);
+    max_levels[j] = row.MaxLevel(s.stat);
     // A stored level above the row's maximum shows as the maximum.
-    m_levels[j] = std::min(stored[j], m_maxlevels[j]);
-    const int level = m_levels[j];
+    levels[j] = std::min(stored[j], max_levels[j]);
+    const int level = levels[j];
     const data::PerLevel<double>& values = row.*s.value;
     if (platform::Control* c = Find(s.now)) c->SetText(core::NumberText(values.At(level)));
     const double scale = full[static_cast<std::size_t>(s.full)];
@@ -131,8 +131,8 @@ void CarShop::Update(double dt) {
 }
 
 void CarShop::ResetLevelUpEffects() {
-  m_effects.Bind(Find("car_star_gif"), Find("car_level_gif"), Find("car_lvup"));
-  m_effects.Reset();
+  effects.Bind(Find("car_star_gif"), Find("car_level_gif"), Find("car_lvup"));
+  effects.Reset();
 }
 
 int CarShop::Upgrade(CarStat stat) {
@@ -142,13 +142,13 @@ int CarShop::Upgrade(CarStat stat) {
   const data::CarRow* row = Row();
   if (row == nullptr || !Owned(m_carid)) return 0;
   const std::size_t j = Index(stat);
-  const std::optional<data::UpgradeCost> price = row->StepPrice(stat, m_levels[j]);
+  const std::optional<data::UpgradeCost> price = row->StepPrice(stat, levels[j]);
   if (!price) return 0;
   if (!Pay(*price)) return 0;
 
-  m_effects.Play();
+  effects.Play();
   int& stored = game.PlayerCarData.Car(m_carid)[j];
-  stored = m_levels[j] + 1;
+  stored = levels[j] + 1;
   SetCarInfo();
   ChangeUI();
   game.bridge.Save();

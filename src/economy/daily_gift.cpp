@@ -22,7 +22,7 @@ platform::Result DailyGift::EventActive(const platform::Caller&) {
   if (m_object == nullptr) return 1;
   m_object->PlayAnimation("qiandao_gou", false);
   m_object->SetAnimationTime(0);
-  m_showday = game.playerdata.m_opennum;
+  show_day = game.playerdata.m_opennum;
   ShowDays();
   if (auto* get = Control<ui::Button>("btn_get_dg")) get->Enable(game.playerdata.m_openreg);
   game.bridge.EventNotice("ui_click_sign_in");
@@ -30,7 +30,7 @@ platform::Result DailyGift::EventActive(const platform::Caller&) {
 }
 
 void DailyGift::ShowDays() {
-  const int today = LadderDay(m_showday);
+  const int today = LadderDay(show_day);
   platform::Control* effect = Find("day_effect");
   if (effect != nullptr) effect->RemoveFromParent();
   for (int k = 1; k <= data::SignInRows::kDays; ++k) {
@@ -47,26 +47,26 @@ void DailyGift::ShowDays() {
 
 platform::Result DailyGift::EventDeactive(const platform::Caller&) {
   // A closed window forgets its question: a late answer grants nothing.
-  m_asking = false;
+  asking = false;
   return 1;
 }
 
 int DailyGift::Event_Get_IsNetwork(const platform::ControlEvent& e) {
   if (!game.CtrlByChannel(state::ChannelSwitch::ctrl_net_dailygift)) return Event_Get(e);
   // One request at a time: a second tap while the shell has not answered sends nothing.
-  if (m_asking) return 1;
-  m_asking = true;
+  if (asking) return 1;
+  asking = true;
   game.bridge.SystemRequest(platform::system_request_type::SE_SIGN_IN);
   return 1;
 }
 
 void DailyGift::IsNetwork(bool online) {
-  if (!m_asking) {
+  if (!asking) {
     game.log.Print(std::string("sign-in answer ") + (online ? "true" : "false") +
                    " without a request, ignored");
     return;
   }
-  m_asking = false;
+  asking = false;
   if (online) Event_Get(platform::FromCode{});
 }
 
@@ -74,7 +74,7 @@ int DailyGift::Event_Get(const platform::ControlEvent&) {
   state::PlayerData& pd = game.playerdata;
   // The day's sign-in is open only once: a late answer or a repeated call grants nothing.
   if (!pd.m_openreg) return 0;
-  const int day = m_showday;
+  const int day = show_day;
   GetGift(day);
   pd.m_openreg = false;
   ++pd.m_opennum;
@@ -106,7 +106,7 @@ void DailyGift::GetGift(int day) {
 }
 
 int DailyGift::Event_Cancel(const platform::ControlEvent&) {
-  m_asking = false;
+  asking = false;
   CloseSelf();
   game.pages.shell.main_page.SetHint();
   game.musiclist.CloseSound();

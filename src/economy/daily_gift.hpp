@@ -24,9 +24,9 @@ class DailyGift : public ui::Page {
   // The ladder's position of a sign-in day: after day 15 it starts again at 1.
   static int LadderDay(int day) { return (day - 1) % data::SignInRows::kDays + 1; }
 
-  int m_showday = 1;
+  int show_day = 1;
   // A sign-in request was sent and the shell has not answered yet.
-  bool m_asking = false;
+  bool asking = false;
 
  private:
   void ShowDays();

@@ -46,20 +46,20 @@ void GiftPage::Fill() {
   }
   Shop& shop = game.pages.shop.shop;
   for (int n = 1; n <= kFeatured; ++n) {
-    if (m_select == 0) m_select = n;
+    if (select == 0) select = n;
     platform::Control* control = m_buttons[static_cast<std::size_t>(n - 1)];
     const bool sold_out = shop.SoldOut(m_gifts[static_cast<std::size_t>(n - 1)]);
-    if (sold_out && m_select == n) m_select = 0;
+    if (sold_out && select == n) select = 0;
     if (control == nullptr) continue;
     if (auto* button = platform::BehaviourAs<ui::Button>(control)) button->Enable(!sold_out);
     if (platform::Control* mark = control->Child(kSoldOutMark)) mark->Show(sold_out);
   }
-  if (m_select == 0) m_select = kFallbackSelection;
+  if (select == 0) select = kFallbackSelection;
   ShowSelection();
 }
 
 void GiftPage::ShowSelection() {
-  const data::GiftPack* pack = game.ShopRow().Gift(m_gifts[static_cast<std::size_t>(m_select - 1)]);
+  const data::GiftPack* pack = game.ShopRow().Gift(m_gifts[static_cast<std::size_t>(select - 1)]);
   platform::Control* big = Find("btn_getgift");
   if (pack == nullptr || big == nullptr) return;
   if (platform::Control* picture = big->Child(1)) picture->SetSymbol(pack->big_pic);
@@ -67,13 +67,13 @@ void GiftPage::ShowSelection() {
 
 int GiftPage::Event_ShowGift(const platform::ControlEvent& e) {
   if (e.p0 < 1 || e.p0 > kFeatured) return 1;
-  m_select = e.p0;
+  select = e.p0;
   ShowSelection();
   return 1;
 }
 
 int GiftPage::Event_GetGift(const platform::ControlEvent&) {
-  const int gift = m_gifts[static_cast<std::size_t>(m_select - 1)];
+  const int gift = m_gifts[static_cast<std::size_t>(select - 1)];
   game.pages.shop.shop.IAPBuy(data::ShopRow::kFirstGiftProduct - 1 + gift);
   CloseSelf();
   return 1;

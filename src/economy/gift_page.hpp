@@ -22,7 +22,7 @@ class GiftPage : public ui::Page {
   int Event_Close(const platform::ControlEvent& e);
 
   // The selected position 1..4, kept between openings; 0 before the first.
-  int m_select = 0;
+  int select = 0;
   std::vector<int> m_gifts;  // the featured gift indexes
 
  private:

@@ -50,14 +50,14 @@ platform::Result Reward::EventActive(const platform::Caller&) {
   if (ui().InEditor()) return 1;
   if (m_bars[0] == nullptr) FindBars();
   if (auto* task_tab = Control<ui::Radiobutton>("tag_task_reward")) task_tab->SetCheck(true, false);
-  m_tab = kTaskTab;
+  tab = kTaskTab;
   Fill();
   game.bridge.EventNotice("ui_click_reward");
   return 1;
 }
 
 const data::RewardRow* Reward::RowAt(int position, int& progress, Claim& claim) {
-  if (m_tab == kTaskTab) {
+  if (tab == kTaskTab) {
     if (position < 1 || position > state::DailyTasks::kSlots) return nullptr;
     const int id = game.Task.m_taskids[static_cast<std::size_t>(position - 1)];
     const data::RewardRow* row = game.tables.exl_task_data.Row(id);
@@ -112,7 +112,7 @@ void Reward::Fill() {
     const data::RewardRow* row = RowAt(p, progress, claim);
     if (row == nullptr) continue;
     ShowBar(p, *row, progress, claim);
-    const std::size_t group = m_tab == kTaskTab             ? 0
+    const std::size_t group = tab == kTaskTab               ? 0
                               : claim == Claim::kClaimable  ? 0
                               : claim == Claim::kUnfinished ? 1
                                                             : 2;
@@ -125,13 +125,13 @@ void Reward::Fill() {
 }
 
 int Reward::Event_Task(const platform::ControlEvent&) {
-  m_tab = kTaskTab;
+  tab = kTaskTab;
   Fill();
   return 1;
 }
 
 int Reward::Event_Achive(const platform::ControlEvent&) {
-  m_tab = kAchievementTab;
+  tab = kAchievementTab;
   Fill();
   return 1;
 }
@@ -143,7 +143,7 @@ int Reward::Event_Get(const platform::ControlEvent& e) {
   const data::RewardRow* row = RowAt(position, progress, claim);
   // Only a bar whose row is claimable pays: a stale or forged id pays nothing.
   if (row == nullptr || claim != Claim::kClaimable) return 0;
-  if (m_tab == kTaskTab)
+  if (tab == kTaskTab)
     game.Task.Entry(game.Task.m_taskids[static_cast<std::size_t>(position - 1)]).stage =
         row->count + 1;
   else

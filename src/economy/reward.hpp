@@ -27,7 +27,7 @@ class Reward : public ui::Page {
   int Event_Get(const platform::ControlEvent& e);
   int Event_Close(const platform::ControlEvent& e);
 
-  int m_tab = kTaskTab;
+  int tab = kTaskTab;
 
  private:
   enum class Claim { kUnfinished, kClaimable, kClaimed };

@@ -116,9 +116,9 @@ class Shop : public ui::Page {
   int m_vipid = 0;
 
   // Controls found at the first activation.
-  std::array<platform::Control*, kTabs> m_panels{};
-  std::array<ui::Radiobutton*, kTabs> m_tabs{};
-  std::vector<platform::Control*> m_gift_cells;  // by gift index - 1
+  std::array<platform::Control*, kTabs> panels{};
+  std::array<ui::Radiobutton*, kTabs> tabs{};
+  std::vector<platform::Control*> gift_cells;  // by gift index - 1
 
  private:
   // A gold or energy pack's row: amounts, prices and price types.

@@ -84,7 +84,7 @@ void Shop::OpenShop(int tab) {
   }
   m_pageid = tab;
   ShowPanel();
-  if (ui::Radiobutton* button = m_tabs[static_cast<std::size_t>(tab - 1)])
+  if (ui::Radiobutton* button = tabs[static_cast<std::size_t>(tab - 1)])
     button->SetCheck(true, true);
   if (game.ZvCtrl.pop == 1 && tab == kCrystalTab) ShopGiftInfo(std::vector<int>{1});
   if (game.ZvCtrl.pop == 1 && tab == kEnergyTab) ShopGiftInfo(std::vector<int>{2});

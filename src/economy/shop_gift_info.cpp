@@ -102,7 +102,7 @@ void ShopGiftInfo::SetPage(int gift_index) {
     game.log.Print("shop_gift_info: no gift pack " + std::to_string(gift_index));
     return;
   }
-  m_giftid = gift_index;
+  gift_id = gift_index;
   Show(Find(pack->window_name), true);
   FillCells(gift_index);
   Symbol(Find("discount"), pack->discount);
@@ -167,12 +167,12 @@ void ShopGiftInfo::FillCells(int gift_index) {
 }
 
 int ShopGiftInfo::Event_Gift(const platform::ControlEvent&) {
-  const data::GiftPack* pack = game.ShopRow().Gift(m_giftid);
+  const data::GiftPack* pack = game.ShopRow().Gift(gift_id);
   if (pack == nullptr) return 1;
   Shop& shop = game.pages.shop.shop;
   if (pack->currency_crystal) {
     if (shop.SpendCrystal(pack->price)) {
-      shop.GetGift(m_giftid);
+      shop.GetGift(gift_id);
       game.bridge.Save();
     }
     // Paid or not (a shortage has opened the crystal tab); the grant may have closed it.
@@ -181,7 +181,7 @@ int ShopGiftInfo::Event_Gift(const platform::ControlEvent&) {
     return 1;
   }
   // The grant after the payment closes the dialog; a failed payment leaves it open.
-  shop.IAPBuy(data::ShopRow::kFirstGiftProduct - 1 + m_giftid);
+  shop.IAPBuy(data::ShopRow::kFirstGiftProduct - 1 + gift_id);
   game.musiclist.BtnSound();
   return 1;
 }

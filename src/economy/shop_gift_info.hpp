@@ -23,7 +23,7 @@ class ShopGiftInfo : public ui::Page {
   int Event_Gift_NET(const platform::ControlEvent& e);
   int Event_Close(const platform::ControlEvent& e);
 
-  int m_giftid = 0;
+  int gift_id = 0;
 
  private:
   void FindPackWindows();

@@ -19,7 +19,7 @@ void ShowSymbolOn(platform::Control* control, std::string_view symbol) {
 }  // namespace
 
 void Shop::BuildGiftList() {
-  platform::Control* panel = m_panels[kGiftTab - 1];
+  platform::Control* panel = panels[kGiftTab - 1];
   auto* list = platform::BehaviourAs<ui::Listcontrol>(panel);
   if (list == nullptr || panel->ChildCount() == 0) {
     game.log.Print("shop: the gift tab has no list with a cell");
@@ -28,7 +28,7 @@ void Shop::BuildGiftList() {
   platform::Control& cell_template = *panel->Child(0);
   list->ClearItem();
   const data::ShopRow& row = game.ShopRow();
-  m_gift_cells.clear();
+  gift_cells.clear();
   for (std::size_t i = 0; i < row.gift_key.size(); ++i) {
     const data::GiftPack* pack = row.Gift(static_cast<int>(i + 1));
     platform::Control& cell = ui().Clone(cell_template);
@@ -39,7 +39,7 @@ void Shop::BuildGiftList() {
       }
     }
     list->AddItem(cell);
-    m_gift_cells.push_back(&cell);
+    gift_cells.push_back(&cell);
     if (pack == nullptr) continue;
     ShowSymbolOn(cell.Find("gift_name"), pack->name);
     if (platform::Control* buy = cell.Find(kBuyButton))
@@ -53,16 +53,15 @@ void Shop::BuildGiftList() {
 void Shop::ShowGiftCells() {
   game.playerdata.MarkRacersPackOnceAllOwned();
   const data::ShopRow& row = game.ShopRow();
-  for (std::size_t i = 0; i < m_gift_cells.size(); ++i) {
+  for (std::size_t i = 0; i < gift_cells.size(); ++i) {
     const data::GiftPack* pack = row.Gift(static_cast<int>(i + 1));
     if (pack == nullptr) continue;
-    m_gift_cells[i]->Show(!SoldOut(static_cast<int>(i + 1)));
+    gift_cells[i]->Show(!SoldOut(static_cast<int>(i + 1)));
     // The crystal mark shows on packs priced in crystals only.
-    if (platform::Control* buy = m_gift_cells[i]->Find(kBuyButton))
+    if (platform::Control* buy = gift_cells[i]->Find(kBuyButton))
       if (platform::Control* mark = buy->Child(1)) mark->Show(pack->currency_crystal);
   }
-  if (auto* list = platform::BehaviourAs<ui::Listcontrol>(m_panels[kGiftTab - 1]))
-    list->CalcLayout();
+  if (auto* list = platform::BehaviourAs<ui::Listcontrol>(panels[kGiftTab - 1])) list->CalcLayout();
 }
 
 }  // namespace economy

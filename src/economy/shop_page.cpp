@@ -87,7 +87,7 @@ platform::Result Shop::EventActive(const platform::Caller& caller) {
     SetBackPage(topbar.m_before_page);
   else
     SetBackPage(std::monostate{});
-  if (ui::Radiobutton* button = m_tabs[kGiftTab - 1]) button->SetCheck(true, true);
+  if (ui::Radiobutton* button = tabs[kGiftTab - 1]) button->SetCheck(true, true);
   m_isopen = true;
   game.bridge.SystemRequest(platform::page_visibility::kShopShown);
   return 1;
@@ -103,13 +103,13 @@ platform::Result Shop::EventDeactive(const platform::Caller&) {
 void Shop::FindControls() {
   m_found = true;
   for (std::size_t i = 0; i < kPanels.size(); ++i) {
-    m_panels[i] = Find(kPanels[i]);
-    m_tabs[i] = Control<ui::Radiobutton>(kTabButtons[i]);
+    panels[i] = Find(kPanels[i]);
+    tabs[i] = Control<ui::Radiobutton>(kTabButtons[i]);
   }
   // The panels lie on top of each other, at the first one's place.
-  if (m_panels[0] != nullptr) {
-    const platform::Vec2 first = m_panels[0]->GetPosition();
-    for (platform::Control* panel : m_panels)
+  if (panels[0] != nullptr) {
+    const platform::Vec2 first = panels[0]->GetPosition();
+    for (platform::Control* panel : panels)
       if (panel != nullptr) panel->SetPosition(first.x, first.y);
   }
   const data::ShopRow& row = game.ShopRow();
@@ -132,8 +132,8 @@ void Shop::NumberPackButtons(const char* prefix, int count, int shown) {
 }
 
 void Shop::ShowPanel() {
-  for (std::size_t i = 0; i < m_panels.size(); ++i)
-    if (m_panels[i] != nullptr) m_panels[i]->Show(static_cast<int>(i) + 1 == m_pageid);
+  for (std::size_t i = 0; i < panels.size(); ++i)
+    if (panels[i] != nullptr) panels[i]->Show(static_cast<int>(i) + 1 == m_pageid);
 }
 
 int Shop::SelectTab(int tab) {

@@ -75,9 +75,9 @@ TEST(EventsManager, RequestOverWakesThePageOfItsKindOnlyWithNewData) {
   EXPECT_TRUE(game.log.Contains("RequestOver without new data: RaceInfo"));
   EXPECT_FALSE(f.bridge().record().Contains("EventNotice net_page"));
   store.AddRaceInfoList("r", {{"title", "T"}});
-  EXPECT_TRUE(store.m_wait);
+  EXPECT_TRUE(store.wait);
   store.RequestOver("RaceInfo");
-  EXPECT_FALSE(store.m_wait);
+  EXPECT_FALSE(store.wait);
   EXPECT_TRUE(f.bridge().record().Contains("EventNotice net_page"));
   // An answer nobody asked for still reaches its page's handler, which decides: the race
   // page is closed, so it only keeps the data.
@@ -87,7 +87,7 @@ TEST(EventsManager, RequestOverWakesThePageOfItsKindOnlyWithNewData) {
   EXPECT_EQ(store.Ranks("r")->size(), 1u);
   store.SetNetworkWait(true);
   store.RequestOver("Other");
-  EXPECT_FALSE(store.m_wait);
+  EXPECT_FALSE(store.wait);
 }
 
 TEST(EventsManager, DateCheck) {

@@ -83,14 +83,14 @@ TEST(Dial, ASpinEndsExactlyAtItsOffsetAndBadTuningTakesItsDefault) {
     ASSERT_TRUE(node->SetProperty("minspeed", bad_speed));
     f.bridge().QueueUniform(0);  // three turns
     dial->AnimStart(3.0 / 8);
-    EXPECT_DOUBLE_EQ(dial->m_target, 3.375);
-    EXPECT_DOUBLE_EQ(dial->m_speed, 0.5);
+    EXPECT_DOUBLE_EQ(dial->target, 3.375);
+    EXPECT_DOUBLE_EQ(dial->speed, 0.5);
     int frames = 0;
     while (dial->GetAnimStart() && frames < 30 * 60) {
       f.host().Frame(1.0 / 30);
       ++frames;
       if (dial->GetAnimStart()) {
-        EXPECT_LE(dial->m_speed, 1.0 + 1e-9);
+        EXPECT_LE(dial->speed, 1.0 + 1e-9);
       }
     }
     EXPECT_FALSE(dial->GetAnimStart());

@@ -144,7 +144,7 @@ TEST_F(CarShop, HitPointsPanelNextValuesMarkerAndCap) {
     if (c.icon == nullptr) {
       // A stored level above the maximum shows as the maximum.
       EXPECT_EQ(Text("hp_now"), "67");
-      EXPECT_EQ(car_shop().m_levels[0], 10);
+      EXPECT_EQ(car_shop().levels[0], 10);
       continue;
     }
     EXPECT_EQ(Node("car_shop.btn_car_hp").children[0]->symbol, c.icon);

@@ -14,10 +14,10 @@ class GiftOffers : public testing_support::ShopTest {
   std::vector<int> Offers(const std::function<void()>& offer, int n) {
     std::vector<int> shown;
     for (int i = 0; i < n; ++i) {
-      game().pages.shop.shop_gift_info.m_giftid = 0;
+      game().pages.shop.shop_gift_info.gift_id = 0;
       offer();
       const bool open = ui().IsOpen("shop_gift_info");
-      shown.push_back(open ? game().pages.shop.shop_gift_info.m_giftid : 0);
+      shown.push_back(open ? game().pages.shop.shop_gift_info.gift_id : 0);
       if (open) ui().Close(*ui().LoadedPage("shop_gift_info"));
     }
     return shown;
@@ -166,7 +166,7 @@ TEST_F(GiftOffers, TheNewbieGiftOffersAFollowUpPackWhenTheResultsListOffers) {
       Buy(gift);
     game().SetZvCtrl(c.gifts, 5, 0, 0, 0);
     game().pages.race.winlose.m_gifts = c.result_list;
-    game().pages.shop.shop_gift_info.m_giftid = 0;
+    game().pages.shop.shop_gift_info.gift_id = 0;
     const int gold = game().playerdata.m_gold;
     ui().OpenDialog("free_gift");
     Tap("free_gift.btn_gift_fg");
@@ -174,7 +174,7 @@ TEST_F(GiftOffers, TheNewbieGiftOffersAFollowUpPackWhenTheResultsListOffers) {
     EXPECT_GT(game().playerdata.m_gold, gold);
     ASSERT_EQ(ui().IsOpen("shop_gift_info"), c.offered != 0);
     if (c.offered == 0) continue;
-    EXPECT_EQ(game().pages.shop.shop_gift_info.m_giftid, c.offered);
+    EXPECT_EQ(game().pages.shop.shop_gift_info.gift_id, c.offered);
     ui().Close(*ui().LoadedPage("shop_gift_info"));
   }
 }

@@ -95,7 +95,7 @@ TEST_F(RewardTest, AchievementsListClaimableThenUnfinishedThenClaimed) {
   topbar().ShowPage("main_page");
   topbar().ShowPage("reward");
   EXPECT_EQ(Order().size(), 3u);
-  EXPECT_EQ(page().m_tab, economy::Reward::kTaskTab);
+  EXPECT_EQ(page().tab, economy::Reward::kTaskTab);
 }
 
 TEST_F(RewardTest, CloseAndBackShowTheHub) {

@@ -75,7 +75,7 @@ TEST_F(ShopPage, ThePackPicturesBuyOnlyInTheShellsTouchMode) {
       if (ui().IsOpen("shop_gift_info")) ui().Close(*Page("shop_gift_info"));
     }
   }
-  EXPECT_EQ(game().pages.shop.shop_gift_info.m_giftid, 2);
+  EXPECT_EQ(game().pages.shop.shop_gift_info.gift_id, 2);
 }
 
 TEST_F(ShopPage, PacksPricedInCrystalsPayInsideTheGame) {

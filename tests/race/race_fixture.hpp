@@ -33,7 +33,7 @@ class RaceFixture : public GameFixture {
   // back key, unless the test holds it itself.
   void Frames(int n, double dt = kDt) {
     for (int i = 0; i < n; ++i) {
-      while (skip_dialogue && game().pages.career.story.m_touch)
+      while (skip_dialogue && game().pages.career.story.touch)
         host().ui().KeyUp(27);
       host().Frame(dt);
     }

@@ -106,7 +106,7 @@ TEST_F(Story, TheDialogueIsSkippedWhenWonBegunOrWithoutProgressRecord) {
     }
     ASSERT_TRUE(t.Start(c.main, c.secondary));
     t.Frames(4);
-    EXPECT_EQ(t.game().pages.career.story.m_touch, c.shown) << c.main << "_" << c.secondary;
+    EXPECT_EQ(t.game().pages.career.story.touch, c.shown) << c.main << "_" << c.secondary;
     EXPECT_EQ(t.game().ui.IsOpen("story"), c.shown) << c.main << "_" << c.secondary;
     // Without a dialogue the event graph runs at once: the cars are made.
     EXPECT_EQ(t.game().carlist.empty(), c.shown) << c.main << "_" << c.secondary;

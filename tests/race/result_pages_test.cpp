@@ -428,7 +428,7 @@ TEST_F(ResultRace, EndMenuOffersAPackFromTheResultsGiftList) {
     ASSERT_TRUE(f.game().ui.IsOpen("level_end_menu"));
     EXPECT_EQ(f.game().ui.IsOpen("shop_gift_info"), c.offered != 0);
     if (c.offered != 0) {
-      EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, c.offered);
+      EXPECT_EQ(f.game().pages.shop.shop_gift_info.gift_id, c.offered);
     }
   }
 }
@@ -486,7 +486,7 @@ TEST_F(ResultRace, ALostRaceOffersFromTheSecondListWhenOnlyTwoAreSet) {
   f.host().ui().KeyUp(27);
   ASSERT_TRUE(f.game().ui.IsOpen("level_end_menu"));
   ASSERT_TRUE(f.game().ui.IsOpen("shop_gift_info"));
-  EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, 5);
+  EXPECT_EQ(f.game().pages.shop.shop_gift_info.gift_id, 5);
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST(OnConsole, GoldCrystalAndVideoRewards) {
   g.OnConsole("gold", 200);
   EXPECT_EQ(g.playerdata.m_gold, 350);
   EXPECT_TRUE(g.ui.IsOpen("pop_get"));
-  EXPECT_EQ(g.pages.shell.pop_get.m_kind, "gold");
-  EXPECT_EQ(g.pages.shell.pop_get.m_amount, 200);
+  EXPECT_EQ(g.pages.shell.pop_get.kind, "gold");
+  EXPECT_EQ(g.pages.shell.pop_get.amount, 200);
   EXPECT_TRUE(f.bridge().record().Contains("Save"));
 
   const int gold = g.playerdata.m_gold;
@@ -144,7 +144,7 @@ TEST(OnConsole, GoldCrystalAndVideoRewards) {
   f.bridge().QueueUniform(0.95);
   g.OnConsole("Video", 0);
   EXPECT_EQ(g.playerdata.m_crystal, 2);
-  EXPECT_EQ(g.pages.shell.pop_get.m_kind, "crystal");
+  EXPECT_EQ(g.pages.shell.pop_get.kind, "crystal");
   // The video paid; the same callback again pays nothing.
   EXPECT_FALSE(g.VideoType.has_value());
   g.OnConsole("Video", 0);

@@ -372,7 +372,7 @@ TEST_F(TitlePage, EachOpeningOffersAPackFromTheTitlesGiftList) {
     f.host().ui().OpenWindow("mainbox");
     EXPECT_EQ(f.host().ui().IsOpen("shop_gift_info"), c.offer != 0) << c.gifts.value_or("-");
     if (c.offer != 0) {
-      EXPECT_EQ(f.game().pages.shop.shop_gift_info.m_giftid, c.offer);
+      EXPECT_EQ(f.game().pages.shop.shop_gift_info.gift_id, c.offer);
     }
   }
 }

@@ -35,7 +35,7 @@ void EventsManager::AddRaceInfoList(std::string_view race_key, const NetValue& i
   else
     it->second = info;
   ++RaceCount;
-  m_wait = true;
+  wait = true;
 }
 
 void EventsManager::ClearRankList(std::string_view race_key) {
@@ -44,7 +44,7 @@ void EventsManager::ClearRankList(std::string_view race_key) {
 
 void EventsManager::AddRankList(std::string_view race_key, const NetValue& row) {
   RankList[std::string(race_key)].push_back(row);
-  m_wait = true;
+  wait = true;
 }
 
 void EventsManager::ClearTable(std::string_view list, std::optional<std::string_view> race_key) {
@@ -77,26 +77,26 @@ void EventsManager::ClearTable(std::string_view list, std::optional<std::string_
 
 void EventsManager::AddMyRank(std::string_view race_key, const NetValue& rank) {
   SelfRankList[std::string(race_key)] = rank;
-  m_wait = true;
+  wait = true;
 }
 
 void EventsManager::AddFest(std::string_view race_key, const NetValue& prize) {
   FestReward[std::string(race_key)].push_back(prize);
-  m_wait = true;
+  wait = true;
 }
 
 void EventsManager::AddFestWinner(std::string_view race_key, const NetValue& winner) {
   FestWinners[std::string(race_key)].push_back(winner);
-  m_wait = true;
+  wait = true;
 }
 
 void EventsManager::RequestOver(std::string_view kind) {
-  if (!m_wait) {
+  if (!wait) {
     game_.log.Print("RequestOver without new data: ", kind);
     return;
   }
   game_.log.Print("RequestOver ", kind);
-  m_wait = false;
+  wait = false;
   // Late, unasked or for a page since closed: each handler decides with its own checks.
   auto& pages = game_.pages.career;
   if (kind == "RaceInfo") pages.map_net.Event_Raceinfo();

@@ -26,7 +26,7 @@ class EventsManager final : public platform::OnlineStore {
   // platform::OnlineStore
   void Init() override;
   void SetNetTime(const NetValue& date) override { NetTime = date; }
-  void SetNetworkWait(bool waiting) override { m_wait = waiting; }
+  void SetNetworkWait(bool waiting) override { wait = waiting; }
   void AddRaceInfoList(std::string_view race_key, const NetValue& info) override;
   void ClearRankList(std::string_view race_key) override;
   void AddRankList(std::string_view race_key, const NetValue& row) override;
@@ -61,7 +61,7 @@ class EventsManager final : public platform::OnlineStore {
   Lists FestWinners;
   int RaceCount = 0;
   std::optional<NetValue> NetTime;
-  bool m_wait = false;
+  bool wait = false;
 
  private:
   Game& game_;

@@ -47,8 +47,8 @@ platform::Result FestivalNet::EventActive(const platform::Caller&) {
   game.pages.career.net_waiting.Open(*this);
   m_isopen = true;
   game.pages.shell.topbar.ShowBG(true);
-  m_drawrequested = false;
-  m_slot = 0;
+  draw_requested = false;
+  slot = 0;
   for (int i = 1; i <= 3; ++i)
     if (platform::Control* c = Find("winner" + std::to_string(i))) c->Show(false);
   if (platform::Control* c = Find("fest_race_count"))
@@ -62,8 +62,8 @@ platform::Result FestivalNet::EventActive(const platform::Caller&) {
 platform::Result FestivalNet::EventDeactive(const platform::Caller&) {
   // A spin left under way keeps its prize: it pays when the wheel stops here again.
   m_isopen = false;
-  m_drawrequested = false;
-  m_slot = 0;
+  draw_requested = false;
+  slot = 0;
   return 1;
 }
 
@@ -121,14 +121,14 @@ void FestivalNet::Event_Festival() {
     game.bridge.Save();
   ShowCoins(race->festival_id);
   game.pages.career.net_waiting.CloseFor(*this);
-  if (m_drawrequested) {
-    m_drawrequested = false;
+  if (draw_requested) {
+    draw_requested = false;
     Draw(*race);
   }
 }
 
 int FestivalNet::Event_LuckyDraw(const platform::ControlEvent&) {
-  m_drawrequested = true;
+  draw_requested = true;
   game.bridge.EventNotice("net_festival_slot");
   game.events_manager.RequestFestival(m_racekey);
   game.pages.career.net_waiting.Open(*this);
@@ -137,7 +137,7 @@ int FestivalNet::Event_LuckyDraw(const platform::ControlEvent&) {
 }
 
 void FestivalNet::Draw(const RaceInfo& race) {
-  if (m_spinning) return;
+  if (spinning) return;
   const data::Wheel* wheel = WheelOf(race);
   if (wheel == nullptr || !race.extent.cost) {
     game.log.Print("festival draw refused: no wheel for ", m_racekey);
@@ -145,11 +145,11 @@ void FestivalNet::Draw(const RaceInfo& race) {
     return;
   }
   const double now = game.bridge.GetGameTime();
-  if (now - m_lastdraw < kDrawCoolDown) {
+  if (now - last_draw < kDrawCoolDown) {
     OpenTip(game, kTipSlotTime);
     return;
   }
-  m_lastdraw = now;
+  last_draw = now;
   const int coins = game.Festival.Coins(race.festival_id);
   if (coins < *race.extent.cost) {
     OpenTip(game, kTipCoinsShort);
@@ -158,17 +158,17 @@ void FestivalNet::Draw(const RaceInfo& race) {
   game.Festival.SetCoins(race.festival_id, coins - *race.extent.cost);
   ShowCoins(race.festival_id);
   game.bridge.Save();
-  m_slot = PickSlot(slots_, game.RandomInt(1, 10000));
-  if (auto* dial = Control<ui::Dial>("dial_net")) dial->AnimStart((9.0 - m_slot) / 8);
-  m_spinning = true;
-  spin_ = {m_slot, m_racekey, slots_[static_cast<std::size_t>(m_slot - 1)].has_prizes};
+  slot = PickSlot(slots_, game.RandomInt(1, 10000));
+  if (auto* dial = Control<ui::Dial>("dial_net")) dial->AnimStart((9.0 - slot) / 8);
+  spinning = true;
+  spin_ = {slot, m_racekey, slots_[static_cast<std::size_t>(slot - 1)].has_prizes};
 }
 
 void FestivalNet::Update(double) {
-  if (m_spinning) {
+  if (spinning) {
     auto* dial = Control<ui::Dial>("dial_net");
     if (dial == nullptr || !dial->m_animstart) {
-      m_spinning = false;
+      spinning = false;
       const Prize spin = std::exchange(spin_, {});
       if (spin.pays) PayPrize(spin);
     }
@@ -179,7 +179,7 @@ void FestivalNet::Update(double) {
 void FestivalNet::ShowCoolDown() {
   platform::Control* text = Find("lucky_draw_time");
   if (text == nullptr) return;
-  const double left = kDrawCoolDown - (game.bridge.GetGameTime() - m_lastdraw);
+  const double left = kDrawCoolDown - (game.bridge.GetGameTime() - last_draw);
   // Whole seconds left, as minutes and seconds with no leading zeros ("0:1"); the text
   // changes only when the second does.
   const int wait = left > 0 && std::isfinite(left) ? static_cast<int>(std::floor(left)) : -1;

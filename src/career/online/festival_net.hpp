@@ -48,10 +48,10 @@ class FestivalNet : public ui::Page, public NetAsker, public ui::ShownAgain {
   std::string m_racekey;
   bool m_limit = false;
   bool m_netupdate = true;
-  bool m_drawrequested = false;
-  int m_slot = 0;
-  bool m_spinning = false;
-  double m_lastdraw = 0;
+  bool draw_requested = false;
+  int slot = 0;
+  bool spinning = false;
+  double last_draw = 0;
 
  private:
   std::optional<RaceInfo> Race() const;

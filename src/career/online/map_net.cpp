@@ -118,8 +118,8 @@ void MapNet::Event_Raceinfo() {
     game.log.Print("race info kept; the race list is closed");
     return;
   }
-  m_normalcount = 0;
-  m_festcount = 0;
+  normal_count = 0;
+  fest_count = 0;
   game.bridge.EventNotice("net_page");
   std::vector<RaceInfo> festivals;
   for (const auto& [key, record] : game.events_manager.RaceInfoList) {
@@ -129,16 +129,16 @@ void MapNet::Event_Raceinfo() {
       if (!race->over) festivals.push_back(std::move(*race));
       continue;
     }
-    if (platform::Control* b = NextButton(normal_, ++m_normalcount, "btn_n_rank")) {
+    if (platform::Control* b = NextButton(normal_, ++normal_count, "btn_n_rank")) {
       FillNormal(*b, *race);
-      normal_.keys[static_cast<std::size_t>(m_normalcount - 1)] = race->key;
+      normal_.keys[static_cast<std::size_t>(normal_count - 1)] = race->key;
     }
   }
   // Festivals come after the normal races.
   for (const RaceInfo& race : festivals)
-    if (platform::Control* b = NextButton(festival_, ++m_festcount, "btn_a_rank")) {
+    if (platform::Control* b = NextButton(festival_, ++fest_count, "btn_a_rank")) {
       FillFestival(*b, race);
-      festival_.keys[static_cast<std::size_t>(m_festcount - 1)] = race.key;
+      festival_.keys[static_cast<std::size_t>(fest_count - 1)] = race.key;
     }
   if (auto* list = Control<ui::Listboxv>("list_map_net")) list->CalcLayout();
   game.pages.career.net_waiting.CloseFor(*this);
@@ -148,7 +148,7 @@ void MapNet::Event_Raceinfo() {
 }
 
 int MapNet::OpenRace(const Buttons& buttons, int number, bool festival) {
-  const int count = festival ? m_festcount : m_normalcount;
+  const int count = festival ? fest_count : normal_count;
   if (number < 1 || number > count) return 0;
   const std::string& key = buttons.keys[static_cast<std::size_t>(number - 1)];
   const auto race = StoredRace(game, key);

@@ -26,8 +26,8 @@ class MapNet : public ui::Page, public NetAsker {
   int Event_Festival_Race(const platform::ControlEvent& e);
   int Event_Back(const platform::ControlEvent& e);
 
-  int m_normalcount = 0;
-  int m_festcount = 0;
+  int normal_count = 0;
+  int fest_count = 0;
 
  private:
   // The buttons built so far (kept for reuse) and the race key behind each, by number.

@@ -20,11 +20,11 @@ void NetBuyTicket::Open(int race_kind) {
 }
 
 int NetBuyTicket::Price() const {
-  return game.ShopRow().ticket_price[m_kind == 2 ? 1 : 0];
+  return game.ShopRow().ticket_price[kind == 2 ? 1 : 0];
 }
 
 void NetBuyTicket::SetNetPage(int race_kind) {
-  m_kind = race_kind == 2 ? 2 : 1;
+  kind = race_kind == 2 ? 2 : 1;
   if (platform::Control* price = Find("price_nbt")) price->SetText(core::NumberText(Price()));
 }
 
@@ -34,7 +34,7 @@ int NetBuyTicket::Event_Enter(const platform::ControlEvent&) {
     return 0;
   }
   auto& pages = game.pages.career;
-  if (m_kind == 2) {
+  if (kind == 2) {
     ++game.playerdata.m_festrace_count;
     pages.festival_net.Event_FestivalRace(platform::FromCode{});
   } else {

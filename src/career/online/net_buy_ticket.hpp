@@ -17,7 +17,7 @@ class NetBuyTicket : public ui::Page {
   int Event_Enter(const platform::ControlEvent& e);
   int Event_Cancel(const platform::ControlEvent& e);
 
-  int m_kind = 1;
+  int kind = 1;
 
  private:
   int Price() const;

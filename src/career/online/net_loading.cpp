@@ -43,7 +43,7 @@ platform::Result NetLoading::EventActive(const platform::Caller&) {
   rm.m_secondary_level = 1;
   rm.m_netrace = true;
   m_time = 0;
-  m_shown = 0;
+  shown = 0;
   started_ = false;
   return 1;
 }
@@ -88,15 +88,15 @@ bool NetLoading::GetNetAi(std::string_view race_key) {
 void NetLoading::Update(double dt) {
   if (started_ || opponents_.empty()) return;
   const int total = static_cast<int>(opponents_.size());
-  if (m_shown < total) {
+  if (shown < total) {
     const int threshold = 6 - game.RandomInt(1, 5);
     if (m_time < threshold) {
       m_time += dt;
       return;
     }
     m_time = 0;
-    const Shown& next = opponents_[static_cast<std::size_t>(m_shown)];
-    if (platform::Control* c = names_[static_cast<std::size_t>(m_shown + 1)]) {
+    const Shown& next = opponents_[static_cast<std::size_t>(shown)];
+    if (platform::Control* c = names_[static_cast<std::size_t>(shown + 1)]) {
       if (next.symbol) {
         c->SetText("");
         c->SetSymbol(next.text);
@@ -104,7 +104,7 @@ void NetLoading::Update(double dt) {
         ui::ShowUtf8Text(*c, next.text);
       }
     }
-    if (++m_shown == total)
+    if (++shown == total)
       if (platform::Control* over = Find("matching_over")) {
         over->Show(false);
         over->Show(true);

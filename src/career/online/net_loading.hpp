@@ -32,7 +32,7 @@ class NetLoading : public ui::Page {
   std::string m_racekey;
   bool m_limit = false;
   double m_time = 0;
-  int m_shown = 0;
+  int shown = 0;
 
  private:
   void Finish();

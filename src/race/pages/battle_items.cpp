@@ -36,13 +36,13 @@ void ShowChild0Symbol(platform::Control* control, std::string_view symbol) {
 }  // namespace
 
 void BattleItems::Collect() {
-  if (m_itembtns[0] == nullptr) {
+  if (item_buttons[0] == nullptr) {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-      m_itembtns[i] = hud_.Find(kButtons[i]);
+      item_buttons[i] = hud_.Find(kButtons[i]);
       // A slot's click carries its slot number.
-      if (auto* button = platform::BehaviourAs<ui::Button>(m_itembtns[i]); button && i < 3)
+      if (auto* button = platform::BehaviourAs<ui::Button>(item_buttons[i]); button && i < 3)
         button->SetID(static_cast<int>(i) + 1);
-      counts_[i] = m_itembtns[i] != nullptr ? m_itembtns[i]->Find(kCounts[i]) : nullptr;
+      counts_[i] = item_buttons[i] != nullptr ? item_buttons[i]->Find(kCounts[i]) : nullptr;
     }
   }
   extra_ = hud_.Find("btn_extra_item");
@@ -76,7 +76,7 @@ void BattleItems::SetItemNum() {
 
 void BattleItems::SetItemBtnIcon() {
   for (std::size_t slot = 0; slot < 3; ++slot)
-    ShowChild0Symbol(m_itembtns[slot], IconOf(kSlotIcons, game_.Prop.m_equips[slot]));
+    ShowChild0Symbol(item_buttons[slot], IconOf(kSlotIcons, game_.Prop.m_equips[slot]));
 }
 
 void BattleItems::RandonItem(int item_id) {

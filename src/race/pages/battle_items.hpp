@@ -29,7 +29,7 @@ class BattleItems {
   int OpenItemShop();
 
   // The four buttons: slots 1..3, then the transform button.
-  std::array<platform::Control*, 4> m_itembtns{};
+  std::array<platform::Control*, 4> item_buttons{};
 
  private:
   void ShowExtraIcon(int item_id);

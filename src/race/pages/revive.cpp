@@ -27,7 +27,7 @@ platform::Result Revive::EventActive(const platform::Caller&) {
   if (ui().InEditor()) return 1;
   m_battle = &game.pages.race.battle;
   m_time = 0;
-  m_vedio_asked = false;
+  video_asked = false;
   m_timebar = Find("revive_timebar");
   if (m_timebar != nullptr) {
     m_timebar->PlayAnimation("revive_timebar", false);
@@ -61,7 +61,7 @@ void Revive::Update(double dt) {
 int Revive::Event_Revive(const platform::ControlEvent& e) {
   const bool free = e.from_code && e.p0 == 0;
   if (!free && !game.pages.shop.shop.SpendCrystal(kCrystals)) return 1;
-  if (free) m_vedio_asked = false;
+  if (free) video_asked = false;
   game.pages.race.battle.ResumeRace(Battle::Through::HudOnly);
   if (Car* car = game.race_manager.CarOf(m_player)) car->Revive();
   game.Prop.Count(kTransformItem) += 1;
@@ -88,7 +88,7 @@ int Revive::Event_Close(const platform::ControlEvent&) {
 int Revive::Event_Vedio(const platform::ControlEvent&) {
   game.bridge.SystemRequest(platform::system_request_type::SE_VEDIO);
   game.VideoType = "revive";
-  m_vedio_asked = true;
+  video_asked = true;
   game.musiclist.BtnSound();
   return 1;
 }
@@ -98,7 +98,7 @@ void Revive::EnableVedio() {
 }
 
 bool Revive::VedioEnd() {
-  if (!m_isopen || !game.ui.IsOpen("revive") || !m_vedio_asked) {
+  if (!m_isopen || !game.ui.IsOpen("revive") || !video_asked) {
     game.log.Print("revive video ignored: no revive page asked for it");
     return false;
   }

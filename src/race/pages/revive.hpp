@@ -38,7 +38,7 @@ class Revive : public ui::Page {
   platform::Control* m_btn_giveup = nullptr;
   bool m_isopen = false;
   // This visit asked for a video that has not paid yet.
-  bool m_vedio_asked = false;
+  bool video_asked = false;
 };
 
 }  // namespace race

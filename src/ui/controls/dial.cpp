@@ -28,32 +28,32 @@ platform::Result Dial::EventActive(const platform::Caller&) {
 
 void Dial::AnimStart(double end) {
   m_animstart = true;
-  m_progress = 0;
-  m_offset = end;
-  m_speed = Value("minspeed", 0.5);
+  progress = 0;
+  offset = end;
+  speed = Value("minspeed", 0.5);
   const int low = static_cast<int>(Value("mincircle", 3));
   const int high = static_cast<int>(Value("maxcircle", 4));
-  m_target = end + game.RandomInt(low, std::max(low, high));
+  target = end + game.RandomInt(low, std::max(low, high));
   if (m_object != nullptr) m_object->SetAnimationTime(0);
 }
 
 void Dial::Update(double dt) {
   if (!m_animstart) return;
-  if (m_progress < m_target) {
-    m_progress += dt * m_speed;
+  if (progress < target) {
+    progress += dt * speed;
     const double acc = Value("acc", 0.05);
-    if (m_progress < Value("dec", 0.8) * m_target) {
-      if (m_speed < Value("maxspeed", 1)) m_speed += dt * acc;
-    } else if (m_speed > Value("minspeed", 0.5)) {
-      m_speed -= dt * acc;
+    if (progress < Value("dec", 0.8) * target) {
+      if (speed < Value("maxspeed", 1)) speed += dt * acc;
+    } else if (speed > Value("minspeed", 0.5)) {
+      speed -= dt * acc;
     }
   }
-  if (m_progress >= m_target) {
+  if (progress >= target) {
     m_animstart = false;
-    if (m_object != nullptr) m_object->SetAnimationTime(m_offset);
+    if (m_object != nullptr) m_object->SetAnimationTime(offset);
     return;
   }
-  if (m_object != nullptr) m_object->SetAnimationTime(m_progress - std::floor(m_progress));
+  if (m_object != nullptr) m_object->SetAnimationTime(progress - std::floor(progress));
 }
 
 }  // namespace ui

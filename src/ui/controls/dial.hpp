@@ -18,10 +18,10 @@ class Dial : public ControlBehaviour {
   bool GetAnimStart() const { return m_animstart; }
 
   bool m_animstart = false;
-  double m_progress = 0;  // turns
-  double m_target = 0;    // turns
-  double m_speed = 0;     // turns per second
-  double m_offset = 0;
+  double progress = 0;  // turns
+  double target = 0;    // turns
+  double speed = 0;     // turns per second
+  double offset = 0;
 
  private:
   // A property that is not positive takes its default.

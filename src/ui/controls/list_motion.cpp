@@ -94,9 +94,9 @@ platform::Result ListMotion::EventTouchBegin(int touch, double x, double y) {
   m_OldScrollX = scroll.x;
   m_OldScrollY = scroll.y;
   m_DesireScrollPos = GetScrollPos();
-  m_fBeginTime = game.bridge.GetGameTime();
+  begin_time = game.bridge.GetGameTime();
   m_slide_state = TAB_STATE_FOLLOW_FINGER;
-  m_bFirstMove = true;
+  first_move = true;
   m_bFarMove = false;
   return 1;
 }
@@ -104,9 +104,9 @@ platform::Result ListMotion::EventTouchBegin(int touch, double x, double y) {
 platform::Result ListMotion::EventTouchMove(int, double x, double y) {
   // A finger that began elsewhere and slides over the list does not drag it.
   if (m_state != TAB_MOVING) return 1;
-  if (m_bFirstMove) {
+  if (first_move) {
     ui().CaptureAllTouches(*m_object);
-    m_bFirstMove = false;
+    first_move = false;
   }
   const bool horizontal = Horizontal();
   const double finger = horizontal ? x : y;
@@ -136,7 +136,7 @@ platform::Result ListMotion::Release(double x, double y) {
   const bool overflow = target < 0 || target > limit;
   target = std::clamp(target, 0.0, limit);
   m_DesireScrollPos = Sign() * target;
-  const double duration = std::max(kShortestTouch, game.bridge.GetGameTime() - m_fBeginTime);
+  const double duration = std::max(kShortestTouch, game.bridge.GetGameTime() - begin_time);
   const double travel = Horizontal() ? x - m_DownX : y - m_DownY;
   m_fVelocity = std::clamp(travel / duration * properties.Number("Speed"), -tuning.speed_cap,
                            tuning.speed_cap);

@@ -41,8 +41,8 @@ class ListMotion : public ControlBehaviour {
   double m_fVelocity = 0;
   double m_fDeltaTime = 0;
   double m_fMaxTime = 0.4;
-  double m_fBeginTime = 0;
-  bool m_bFirstMove = false;
+  double begin_time = 0;
+  bool first_move = false;
   bool m_bFarMove = false;
 
  protected:

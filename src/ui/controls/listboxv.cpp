@@ -29,19 +29,19 @@ void Listboxv::OnScrolled(double pos) {
 
 platform::Result Listboxv::EventTouchBegin(int touch, double x, double y) {
   m_bTouchBegin = true;
-  m_bMoved = false;
+  moved = false;
   return ListMotion::EventTouchBegin(touch, x, y);
 }
 
 platform::Result Listboxv::EventTouchMove(int touch, double x, double y) {
   if (m_state != TAB_MOVING) return 1;
-  m_bMoved = true;
+  moved = true;
   return ListMotion::EventTouchMove(touch, x, y);
 }
 
 platform::Result Listboxv::EventTouchEnd(int touch, double x, double y) {
   if (m_state != TAB_MOVING) return 0;
-  const bool tap = m_bTouchBegin && !m_bMoved && std::fabs(y - m_DownY) < kTapTravel;
+  const bool tap = m_bTouchBegin && !moved && std::fabs(y - m_DownY) < kTapTravel;
   m_bTouchBegin = false;
   if (tap) {
     ui().ReleaseTouch(*m_object, touch);

@@ -25,7 +25,7 @@ class Listboxv : public ListMotion {
 
   platform::Control* m_scroll = nullptr;
   bool m_bTouchBegin = false;
-  bool m_bMoved = false;
+  bool moved = false;
 
  protected:
   bool Horizontal() const override { return false; }

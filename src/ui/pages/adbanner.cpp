@@ -29,7 +29,7 @@ AdBanner::AdBanner(Game& g) : Page(g) {
 
 platform::Result AdBanner::EventInit(platform::ControlId) {
   const std::pair<const char*, Side*> sides[] = {
-      {"left", &m_left}, {"right", &m_right}, {"top", &m_top}, {"bottom", &m_bottom}};
+      {"left", &left}, {"right", &right}, {"top", &top}, {"bottom", &bottom}};
   for (const auto& [side, list] : sides)
     for (int n = 0; n < kBannerOffers; ++n)
       (*list)[static_cast<std::size_t>(n)] = Control<Button>(ButtonName(side, n));
@@ -42,7 +42,7 @@ platform::Result AdBanner::EventActive(const platform::Caller&) {
   for (int n = 0; n < kBannerOffers; ++n) {
     const std::string key = "_moregame_icon_" + std::to_string(n + 1) + "_";
     game.log.Print("symbol " + key);
-    for (Side* list : {&m_left, &m_right, &m_top, &m_bottom}) {
+    for (Side* list : {&left, &right, &top, &bottom}) {
       Button* button = (*list)[static_cast<std::size_t>(n)];
       if (button == nullptr) continue;
       button->m_object->SetSymbol("");

@@ -27,7 +27,7 @@ class AdBanner : public Page {
 
   // The buttons by side (left, right, top, bottom), offers 1 to 4 at 0 to 3.
   using Side = std::array<Button*, kBannerOffers>;
-  Side m_left{}, m_right{}, m_top{}, m_bottom{};
+  Side left{}, right{}, top{}, bottom{};
 
  private:
   int GetIt(int offer);

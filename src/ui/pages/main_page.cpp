@@ -391,7 +391,7 @@ int MainPage::Event_Vedio(const platform::ControlEvent&) {
   game.bridge.SystemRequest(rq::SE_VEDIO);
   game.musiclist.BtnSound();
   ++game.playerdata.m_vedioad;
-  m_video_pending = true;
+  video_pending = true;
   game.bridge.Save();
   return 1;
 }
@@ -406,11 +406,11 @@ void MainPage::EnableVedio() {
 
 void MainPage::VedioEnd() {
   if (!m_isopen) return;
-  if (!m_video_pending) {
+  if (!video_pending) {
     game.log.Print("VedioEnd without a video from the hub's button: ignored");
     return;
   }
-  m_video_pending = false;
+  video_pending = false;
   ++game.Prop.Count(kTransformItem);
   game.bridge.Save();
   game.pages.career.item_get_net.Open("item", 1, kTransformItem);

@@ -57,7 +57,7 @@ class MainPage : public Page {
   int m_interad = 0;
   double m_time = 0;
   // A video the hub's button started that no VedioEnd answered yet.
-  bool m_video_pending = false;
+  bool video_pending = false;
 
  private:
   // Whether a refusing button refuses now: while the car-shop tutorial's hand shows.

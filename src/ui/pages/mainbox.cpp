@@ -31,11 +31,11 @@ MainBox::MainBox(Game& g) : Page(g) {
 }
 
 platform::Result MainBox::EventInit(platform::ControlId) {
-  m_btn_agree = Find("btn_agree");
-  m_btn_startgame = Find("btn_startgame");
-  m_btn_about = Find("btn_about");
-  m_btn_moregame = Find("btn_moregame");
-  m_btn_promotion = Find("btn_promotion");
+  btn_agree = Find("btn_agree");
+  btn_startgame = Find("btn_startgame");
+  btn_about = Find("btn_about");
+  btn_moregame = Find("btn_moregame");
+  btn_promotion = Find("btn_promotion");
   return 1;
 }
 
@@ -87,13 +87,13 @@ void MainBox::LayOutButtons(double release_state) {
   const auto on = [this](ChannelSwitch s) { return game.CtrlByChannel(s); };
   const bool ad = on(ChannelSwitch::ctrl_ad);
   const bool both = !ad && game.ChannelNum == "10000000";
-  if (m_btn_about != nullptr) m_btn_about->Show(both);
-  if (m_btn_moregame != nullptr) m_btn_moregame->Show(ad || both);
+  if (btn_about != nullptr) btn_about->Show(both);
+  if (btn_moregame != nullptr) btn_moregame->Show(ad || both);
 
   // The promotion button waits, disabled, for the check.
   const bool promotion = on(ChannelSwitch::ctrl_promotion);
-  if (m_btn_promotion != nullptr) m_btn_promotion->Show(promotion);
-  if (Button* button = platform::BehaviourAs<Button>(m_btn_promotion)) button->EnableButton(false);
+  if (btn_promotion != nullptr) btn_promotion->Show(promotion);
+  if (Button* button = platform::BehaviourAs<Button>(btn_promotion)) button->EnableButton(false);
   if (promotion) m_net_time = kPromotionDelay;
   game.bridge.EnableAd(ad);
 
@@ -113,10 +113,10 @@ void MainBox::Update(double dt) {
 }
 
 void MainBox::PromotionCheck() {
-  Button* button = platform::BehaviourAs<Button>(m_btn_promotion);
+  Button* button = platform::BehaviourAs<Button>(btn_promotion);
   if (game.bridge.IsHavePromotion()) {
     if (button != nullptr) button->EnableButton(true);
-    if (m_btn_promotion != nullptr) m_btn_promotion->PlayAnimation("ani_foucushd", true);
+    if (btn_promotion != nullptr) btn_promotion->PlayAnimation("ani_foucushd", true);
     // The notice opens by itself once per run of the app.
     if (!m_promoton_show) {
       OpenDialog("promotion_net");

@@ -47,11 +47,11 @@ class MainBox : public Page {
   double m_touch_time = 0;
   state::GiftList* m_gifts = nullptr;
 
-  platform::Control* m_btn_agree = nullptr;
-  platform::Control* m_btn_startgame = nullptr;
-  platform::Control* m_btn_about = nullptr;
-  platform::Control* m_btn_moregame = nullptr;
-  platform::Control* m_btn_promotion = nullptr;
+  platform::Control* btn_agree = nullptr;
+  platform::Control* btn_startgame = nullptr;
+  platform::Control* btn_about = nullptr;
+  platform::Control* btn_moregame = nullptr;
+  platform::Control* btn_promotion = nullptr;
 
  private:
   void LayOutButtons(double release_state);

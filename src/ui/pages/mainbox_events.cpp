@@ -111,8 +111,8 @@ int MainBox::Event_Agree(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   m_agree = !m_agree;
   const char* symbol = m_agree ? "user_true" : "user_false";
-  if (Button* agree = platform::BehaviourAs<Button>(m_btn_agree)) agree->SetSymbol(symbol, symbol);
-  if (Button* start = platform::BehaviourAs<Button>(m_btn_startgame)) start->EnableButton(m_agree);
+  if (Button* agree = platform::BehaviourAs<Button>(btn_agree)) agree->SetSymbol(symbol, symbol);
+  if (Button* start = platform::BehaviourAs<Button>(btn_startgame)) start->EnableButton(m_agree);
   return 1;
 }
 

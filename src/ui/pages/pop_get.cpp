@@ -14,8 +14,8 @@ PopGet::PopGet(Game& g) : Page(g) {
 }
 
 void PopGet::SetReward(std::string reward_kind, int reward_amount) {
-  m_kind = std::move(reward_kind);
-  m_amount = reward_amount;
+  kind = std::move(reward_kind);
+  amount = reward_amount;
   if (m_object != nullptr) Show();
 }
 
@@ -40,8 +40,8 @@ void PopGet::VideoReward() {
 }
 
 void PopGet::Show() {
-  if (platform::Control* icon = Find("reward_icon")) icon->SetSymbol("icon_" + m_kind);
-  if (platform::Control* num = Find("reward_num")) num->SetText("x" + core::NumberText(m_amount));
+  if (platform::Control* icon = Find("reward_icon")) icon->SetSymbol("icon_" + kind);
+  if (platform::Control* num = Find("reward_num")) num->SetText("x" + core::NumberText(amount));
 }
 
 platform::Result PopGet::EventActive(const platform::Caller&) {

@@ -21,8 +21,8 @@ class PopGet : public Page {
   platform::Result EventActive(const platform::Caller& caller) override;
   int Event_Close(const platform::ControlEvent& e);
 
-  std::string m_kind = "gold";
-  int m_amount = 0;
+  std::string kind = "gold";
+  int amount = 0;
 
  private:
   void Show();
