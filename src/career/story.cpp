@@ -18,7 +18,7 @@ platform::Result Story::EventActive(const platform::Caller&) {
   const race::RaceManager& rm = game.race_manager;
   const data::LevelRow* row = rm.CurrentRow();
   talk = row != nullptr && row->story_talk;
-  m_lines = game.tables.exl_story_data.Find(rm.m_main_level, rm.m_secondary_level);
+  lines_ = game.tables.exl_story_data.Find(rm.m_main_level, rm.m_secondary_level);
   if (m_object != nullptr) m_object->Show(false);
   if (!talk && (row == nullptr || row->story_title.empty())) {
     m_isopen = false;
@@ -26,7 +26,7 @@ platform::Result Story::EventActive(const platform::Caller&) {
     return 0;
   }
   m_index = 0;
-  count = talk && m_lines != nullptr ? static_cast<int>(m_lines->size()) : 0;
+  count = talk && lines_ != nullptr ? static_cast<int>(lines_->size()) : 0;
   touch = false;
   if (platform::Control* title = Find("title_page")) title->Show(true);
   if (platform::Control* dialog = Find("dialog")) dialog->Show(false);
@@ -112,7 +112,7 @@ int Story::Tap() {
     StartEventGraph();
     return 1;
   }
-  const data::StoryLine& line = (*m_lines)[static_cast<std::size_t>(m_index)];
+  const data::StoryLine& line = (*lines_)[static_cast<std::size_t>(m_index)];
   if (platform::Control* icon = Find("role_icon")) {
     icon->SetSymbol(line.role_id);
     icon->PlayAnimation("duihua_role", false);

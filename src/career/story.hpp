@@ -43,7 +43,7 @@ class Story : public ui::Page {
   void StartEventGraph();
   int Tap();
 
-  const std::vector<data::StoryLine>* m_lines = nullptr;
+  const std::vector<data::StoryLine>* lines_ = nullptr;
 };
 
 }  // namespace career

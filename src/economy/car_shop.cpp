@@ -71,7 +71,7 @@ platform::Result CarShop::EventActive(const platform::Caller& caller) {
   game.pages.shell.topbar.ShowBG(false);
 
   m_carid = game.CAR_SHOP_ID;
-  m_hand = Find("car_tutorial_hand_5");
+  hand_ = Find("car_tutorial_hand_5");
   levels.fill(1);
   ResetBars();
   SetCarInfo();
@@ -109,7 +109,7 @@ void CarShop::SetupTutorial() {
   Tint(m_object, platform::kTintNormal);
   int& done = game.playerdata.CarShopTutorial();
   if (done == 0 && game.playerdata.m_gold >= kTutorialGold) {
-    if (m_hand != nullptr) m_hand->Show(true);
+    if (hand_ != nullptr) hand_->Show(true);
     Tint(m_object, platform::kTintGrey);
     Tint(Find("btn_car_hp"), platform::kTintNormal);
     Tint(GetPage("next"), platform::kTintGrey);
@@ -138,7 +138,7 @@ bool CarShop::Visible(const platform::Control* c) const {
 }
 
 bool CarShop::TutorialLock() const {
-  return Visible(m_hand) || Visible(OverlayHand());
+  return Visible(hand_) || Visible(OverlayHand());
 }
 
 const data::CarRow* CarShop::Row() const {
@@ -298,7 +298,7 @@ int CarShop::Event_Back(const platform::ControlEvent&) {
 }
 
 int CarShop::Event_Next(const platform::ControlEvent& e) {
-  if (Visible(m_hand)) return 0;
+  if (Visible(hand_)) return 0;
   if (e.from_code) return Event_Back(e);
   if (!Owned(m_carid)) {
     game.pages.shell.helppage.ShowTip(kTipNoCar, false);

@@ -91,8 +91,8 @@ class CarShop : public ui::Page, public ui::NextStep {
   void KeepShownCar();
   void EnableTopbar();
 
-  bool m_bars_found = false;
-  platform::Control* m_hand = nullptr;  // "car_tutorial_hand_5"
+  bool bars_found_ = false;
+  platform::Control* hand_ = nullptr;  // "car_tutorial_hand_5"
 };
 
 }  // namespace economy

@@ -100,8 +100,8 @@ void CarShop::SetStats(const data::CarRow& row) {
 }
 
 void CarShop::ResetBars() {
-  if (!m_bars_found) {
-    m_bars_found = true;
+  if (!bars_found_) {
+    bars_found_ = true;
     for (const StatRow& s : kStatRows)
       m_bars[Index(s.stat)] = Find(s.bar);
   }
@@ -155,8 +155,8 @@ int CarShop::Upgrade(CarStat stat) {
   game.bridge.EventNoticeEx(analytics::kCarUpgrade,
                             analytics::CarUpgrade(m_carid, kStatRows[j].word, stored));
 
-  if (stat == CarStat::kHp && Visible(m_hand)) {
-    m_hand->Show(false);
+  if (stat == CarStat::kHp && Visible(hand_)) {
+    hand_->Show(false);
     if (platform::Control* hand = OverlayHand()) hand->Show(true);
     if (m_object != nullptr) m_object->SetTint(platform::kTintGrey);
     if (platform::Control* next = GetPage("next")) next->SetTint(platform::kTintNormal);

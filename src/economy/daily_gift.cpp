@@ -42,7 +42,7 @@ void DailyGift::ShowDays() {
   }
   // A highlight that lost its cell stays on the page rather than vanish from the tree.
   if (effect != nullptr && effect->Parent() == nullptr) m_object->AddChild(*effect);
-  if (effect != nullptr && m_signed) effect->Show(false);
+  if (effect != nullptr && signed_) effect->Show(false);
 }
 
 platform::Result DailyGift::EventDeactive(const platform::Caller&) {
@@ -79,7 +79,7 @@ int DailyGift::Event_Get(const platform::ControlEvent&) {
   pd.m_openreg = false;
   ++pd.m_opennum;
   pd.m_opentime = pd.m_nowtime;
-  m_signed = true;
+  signed_ = true;
   if (platform::Control* effect = Find("day_effect")) effect->Show(false);
   game.bridge.Save();
   EventActive(platform::FromCode{});

@@ -32,7 +32,7 @@ class DailyGift : public ui::Page {
   void ShowDays();
 
   // Once a sign-in hid the highlight it stays hidden for the rest of the process.
-  bool m_signed = false;
+  bool signed_ = false;
 };
 
 }  // namespace economy

@@ -37,17 +37,17 @@ platform::Result GiftPage::EventActive(const platform::Caller&) {
 }
 
 void GiftPage::Fill() {
-  if (!m_found) {
-    m_found = true;
+  if (!found_) {
+    found_ = true;
     for (int n = 1; n <= kFeatured; ++n) {
-      m_buttons[static_cast<std::size_t>(n - 1)] = Find("btn_gift_a_" + std::to_string(n));
+      buttons_[static_cast<std::size_t>(n - 1)] = Find("btn_gift_a_" + std::to_string(n));
       if (auto* button = Control<ui::Button>("btn_gift_a_" + std::to_string(n))) button->SetID(n);
     }
   }
   Shop& shop = game.pages.shop.shop;
   for (int n = 1; n <= kFeatured; ++n) {
     if (select == 0) select = n;
-    platform::Control* control = m_buttons[static_cast<std::size_t>(n - 1)];
+    platform::Control* control = buttons_[static_cast<std::size_t>(n - 1)];
     const bool sold_out = shop.SoldOut(m_gifts[static_cast<std::size_t>(n - 1)]);
     if (sold_out && select == n) select = 0;
     if (control == nullptr) continue;

@@ -29,8 +29,8 @@ class GiftPage : public ui::Page {
   void Fill();
   void ShowSelection();
 
-  bool m_found = false;
-  std::array<platform::Control*, kFeatured> m_buttons{};
+  bool found_ = false;
+  std::array<platform::Control*, kFeatured> buttons_{};
 };
 
 }  // namespace economy

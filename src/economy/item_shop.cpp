@@ -46,10 +46,10 @@ platform::Result ItemShop::EventActive(const platform::Caller&) {
   platform::Control* list = Find("btn_list_is");
   for (int k = 1; k <= kItems; ++k)
     if (auto* b = Control<ui::Listbutton>("btn_item_" + std::to_string(k))) b->SetListBox(list);
-  if (!m_found) {
-    m_found = true;
-    for (std::size_t i = 0; i < m_slots.size(); ++i)
-      m_slots[i] = Find("equipped_" + std::to_string(i + 1));
+  if (!found_) {
+    found_ = true;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+      slots_[i] = Find("equipped_" + std::to_string(i + 1));
   }
   m_itemid = kTransform;
   SetItemInfo();
@@ -118,17 +118,17 @@ void ItemShop::SetBtnNum() {
 void ItemShop::SetEquipIcon() {
   for (std::size_t i = 0; i < state::ItemInventory::kSlots; ++i) {
     const int item = game.Prop.m_equips[i];
-    if (m_slots[i] != nullptr && item >= 0 && item < static_cast<int>(kSlotPictures.size()))
-      m_slots[i]->SetSymbol(kSlotPictures[static_cast<std::size_t>(item)]);
+    if (slots_[i] != nullptr && item >= 0 && item < static_cast<int>(kSlotPictures.size()))
+      slots_[i]->SetSymbol(kSlotPictures[static_cast<std::size_t>(item)]);
   }
 }
 
 void ItemShop::SetEquipNum() {
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
-    if (m_slots[i] == nullptr) continue;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i] == nullptr) continue;
     const int item = i < state::ItemInventory::kSlots ? game.Prop.m_equips[i] : kTransform;
     const bool held = item >= 1 && item <= kItems;
-    SetNumber(m_slots[i]->Find("equip_num_" + std::to_string(i + 1)),
+    SetNumber(slots_[i]->Find("equip_num_" + std::to_string(i + 1)),
               held ? game.Prop.Count(item) : 0);
   }
 }

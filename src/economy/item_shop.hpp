@@ -48,8 +48,8 @@ class ItemShop : public ui::Page {
   const data::ItemRow* Row() const;
 
   // "equipped_1" .. "equipped_4", found at the first activation.
-  std::array<platform::Control*, 4> m_slots{};
-  bool m_found = false;
+  std::array<platform::Control*, 4> slots_{};
+  bool found_ = false;
 };
 
 }  // namespace economy

@@ -13,22 +13,22 @@ constexpr std::size_t kLevel = 1;
 
 void LevelUpEffects::Bind(platform::Control* star, platform::Control* level,
                           platform::Control* lvup) {
-  m_effects = {star, level, lvup};
+  effects_ = {star, level, lvup};
 }
 
 void LevelUpEffects::Reset() {
-  for (std::size_t i = 0; i < m_effects.size(); ++i) {
-    if (m_effects[i] == nullptr) continue;
-    m_effects[i]->PlayAnimation(kAnimations[i], false);
-    m_effects[i]->SetAnimationTime(0);
-    m_effects[i]->PauseAnimation();
+  for (std::size_t i = 0; i < effects_.size(); ++i) {
+    if (effects_[i] == nullptr) continue;
+    effects_[i]->PlayAnimation(kAnimations[i], false);
+    effects_[i]->SetAnimationTime(0);
+    effects_[i]->PauseAnimation();
   }
 }
 
 void LevelUpEffects::Play() {
   Reset();
-  for (std::size_t i = 0; i < m_effects.size(); ++i) {
-    platform::Control* effect = m_effects[i];
+  for (std::size_t i = 0; i < effects_.size(); ++i) {
+    platform::Control* effect = effects_[i];
     if (effect == nullptr) continue;
     effect->ResumeAnimation();
     // The badge's picture is set anew so that its own effect starts over.

@@ -20,7 +20,7 @@ class LevelUpEffects {
   void Play();
 
  private:
-  std::array<platform::Control*, 3> m_effects{};
+  std::array<platform::Control*, 3> effects_{};
 };
 
 }  // namespace economy

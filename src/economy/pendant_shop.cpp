@@ -34,7 +34,7 @@ platform::Result PendantShop::EventActive(const platform::Caller&) {
   platform::Control* list = Find("list_btns_ps");
   for (int k = 1; k <= kPendants; ++k) {
     platform::Control* button = Find("btn_pendant_" + std::to_string(k));
-    m_buttons[static_cast<std::size_t>(k - 1)] = button;
+    buttons_[static_cast<std::size_t>(k - 1)] = button;
     if (button == nullptr) continue;
     if (auto* lb = platform::BehaviourAs<ui::Listbutton>(button)) {
       lb->SetListBox(list);
@@ -88,7 +88,7 @@ void PendantShop::SetPendantEquip() {
     return;
   }
   for (int k = 1; k <= kPendants; ++k) {
-    platform::Control* button = m_buttons[static_cast<std::size_t>(k - 1)];
+    platform::Control* button = buttons_[static_cast<std::size_t>(k - 1)];
     if (platform::Control* mark = button != nullptr ? button->Child(kMarkChild) : nullptr)
       mark->Show(k == row->id);
   }

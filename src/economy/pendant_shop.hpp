@@ -39,7 +39,7 @@ class PendantShop : public ui::Page {
   int& Owned(int id);
   void EnableButton(const char* name, bool enable);
 
-  std::array<platform::Control*, kPendants> m_buttons{};
+  std::array<platform::Control*, kPendants> buttons_{};
 };
 
 }  // namespace economy

@@ -57,7 +57,7 @@ void RacerTitle::LayOutButtons() {
     const int column = i <= kPerRow ? i : i - kPerRow;
     group->SetPosition(origin.x + (column - 1) * width, i <= kPerRow ? origin.y : second_y);
     if (ui::Button* b = TitleButton(group)) b->SetID(i);
-    m_buttons[static_cast<std::size_t>(i - 1)] = group;
+    buttons_[static_cast<std::size_t>(i - 1)] = group;
   }
 }
 
@@ -70,9 +70,9 @@ platform::Result RacerTitle::EventActive(const platform::Caller&) {
     c->SetSymbol(m_title_level > 0
                      ? titles.levels[static_cast<std::size_t>(m_title_level - 1)].racer_level_name
                      : "");
-  const bool first = m_buttons[0] == nullptr;
+  const bool first = buttons_[0] == nullptr;
   if (first) LayOutButtons();
-  for (platform::Control* group : m_buttons)
+  for (platform::Control* group : buttons_)
     if (group != nullptr) group->Show(false);
   for (int n = 1; n <= kLevels; ++n) {
     const std::string level = std::to_string(n);
@@ -98,13 +98,13 @@ int RacerTitle::ViewLevel(int level) {
 }
 
 void RacerTitle::ShowTitles() {
-  for (platform::Control* group : m_buttons)
+  for (platform::Control* group : buttons_)
     if (group != nullptr) group->Show(false);
   const data::TitleTable& titles = game.tables.racer_title_data;
   const auto& pd = game.playerdata;
   const int count = std::min(titles.TitleCount(m_level), kButtons);
   for (int k = 1; k <= count; ++k) {
-    platform::Control* group = m_buttons[static_cast<std::size_t>(k - 1)];
+    platform::Control* group = buttons_[static_cast<std::size_t>(k - 1)];
     const data::TitleRecord* title = titles.Title(m_level, k);
     if (group == nullptr || title == nullptr) continue;
     group->Show(true);
@@ -126,7 +126,7 @@ int RacerTitle::Event_GetTitle(const platform::ControlEvent& e) {
   if (m_level > m_title_level || game.tables.racer_title_data.Title(m_level, position) == nullptr)
     return 1;
   for (int k = 1; k <= kButtons; ++k)
-    if (ui::Button* b = TitleButton(m_buttons[static_cast<std::size_t>(k - 1)]))
+    if (ui::Button* b = TitleButton(buttons_[static_cast<std::size_t>(k - 1)]))
       b->SetSymbol(k == position ? kChosen : kNotChosen, k == position ? kChosen : kNotChosen);
   game.playerdata.m_title_id = position;
   game.playerdata.m_title_level = m_level;

@@ -37,7 +37,7 @@ class RacerTitle : public ui::Page {
   int ViewLevel(int level);
   void ShowTitles();
 
-  std::array<platform::Control*, kButtons> m_buttons{};
+  std::array<platform::Control*, kButtons> buttons_{};
 };
 
 }  // namespace economy

@@ -35,9 +35,9 @@ Reward::Reward(Game& g) : Page(g) {
 }
 
 void Reward::FindBars() {
-  m_list = Find("list_reward");
+  list_ = Find("list_reward");
   platform::Control* first = Find("reward_cellbar");
-  if (m_list == nullptr || first == nullptr) {
+  if (list_ == nullptr || first == nullptr) {
     game.log.Print("reward: the page has no list with a bar");
     return;
   }
@@ -99,7 +99,7 @@ void Reward::ShowBar(int position, const data::RewardRow& row, int progress, Cla
 }
 
 void Reward::Fill() {
-  auto* list = platform::BehaviourAs<ui::Listcontrol>(m_list);
+  auto* list = platform::BehaviourAs<ui::Listcontrol>(list_);
   if (list == nullptr) return;
   list->ClearItem();
   // Achievements go in three groups, each in their own order: claimable, unfinished, claimed.

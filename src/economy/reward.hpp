@@ -39,7 +39,7 @@ class Reward : public ui::Page {
   const data::RewardRow* RowAt(int position, int& progress, Claim& claim);
 
   std::array<platform::Control*, kBars> m_bars{};
-  platform::Control* m_list = nullptr;
+  platform::Control* list_ = nullptr;
 };
 
 }  // namespace economy

@@ -38,7 +38,7 @@ RoleShop::RoleShop(Game& g) : Page(g) {
 }
 
 platform::Result RoleShop::EventInit(platform::ControlId) {
-  m_gift = Find("btn_role_gift");
+  gift_ = Find("btn_role_gift");
   return 1;
 }
 
@@ -46,7 +46,7 @@ platform::Result RoleShop::EventActive(const platform::Caller&) {
   m_changeanim = 0;
   m_animid = 0;
   m_next = false;
-  m_effects.Bind(Find("role_star_gif"), Find("role_level_gif"), Find("role_lvup"));
+  effects_.Bind(Find("role_star_gif"), Find("role_level_gif"), Find("role_lvup"));
   game.pages.shell.topbar.ShowBG(false);
   m_roleid = game.ROLE_SHOP_ID;
   m_mode_type = false;
@@ -58,7 +58,7 @@ platform::Result RoleShop::EventActive(const platform::Caller&) {
   for (int k = 1; k <= kRoles; ++k)
     if (auto* b = Control<ui::Listbutton>("btn_role_" + std::to_string(k))) b->SetListBox(list);
   game.bridge.GetUIBackdrop().MoveCamera();
-  m_effects.Reset();
+  effects_.Reset();
   int& hand = game.playerdata.RacerShopTutorial();
   if (hand == 0) {
     if (platform::Control* c = Find("role_tutorial_hand_1")) c->Show(true);
@@ -135,7 +135,7 @@ int RoleShop::Event_Buy(const platform::ControlEvent&) {
   SetRoleInfo(true);
   game.race_manager.SetPlayerChoice(game.race_manager.PlayerCarId(), m_roleid);
   if (now > 1) {
-    m_effects.Play();
+    effects_.Play();
     game.bridge.EventNoticeEx(analytics::kRoleUpgrade,
                               std::to_string(m_roleid) + "_" + std::to_string(now));
   } else {

@@ -75,8 +75,8 @@ class RoleShop : public ui::Page, public ui::NextStep {
   // The shown racer becomes the one the player races with.
   void SelectForRacing();
 
-  platform::Control* m_gift = nullptr;
-  LevelUpEffects m_effects;
+  platform::Control* gift_ = nullptr;
+  LevelUpEffects effects_;
 };
 
 }  // namespace economy

@@ -100,7 +100,7 @@ void RoleShop::SetRoleInfo(bool keep_model) {
   }
   ShowPropertyRows(*row, level);
   m_changeanim = 0;
-  Show(m_gift, !row->gift_pack.empty() && for_sale && level == 0);
+  Show(gift_, !row->gift_pack.empty() && for_sale && level == 0);
 }
 
 void RoleShop::ShowPropertyRows(const data::RoleRow& row, int level) {

@@ -152,7 +152,7 @@ class Shop : public ui::Page {
   // The car, racer and item shops show what a pack gave.
   void RefreshShopsAfterPack();
 
-  bool m_found = false;
+  bool found_ = false;
 };
 
 }  // namespace economy

@@ -38,10 +38,10 @@ ShopGiftInfo::ShopGiftInfo(Game& g) : Page(g) {
 platform::Result ShopGiftInfo::EventActive(const platform::Caller&) {
   if (ui().InEditor()) return 1;
   Show(Find("itempos"), false);
-  if (!m_found) FindPackWindows();
-  for (platform::Control* control : m_windows)
+  if (!found_) FindPackWindows();
+  for (platform::Control* control : windows_)
     Show(control, false);
-  for (platform::Control* control : m_titles)
+  for (platform::Control* control : titles_)
     Show(control, false);
   ShowPriceStyle();
   const bool hand = game.bridge.QueryPromotion("show", "shopfinger") > 0 || game.ZvCtrl.finger == 1;
@@ -51,7 +51,7 @@ platform::Result ShopGiftInfo::EventActive(const platform::Caller&) {
 
 // The pack windows lie on the contents panel, the titles on the title's place.
 void ShopGiftInfo::FindPackWindows() {
-  m_found = true;
+  found_ = true;
   platform::Control* panel = Find("itempos");
   platform::Control* names = Find("libao_names");
   const data::ShopRow& row = game.ShopRow();
@@ -63,8 +63,8 @@ void ShopGiftInfo::FindPackWindows() {
       window->SetPosition(panel->GetPosition().x, panel->GetPosition().y);
     if (title != nullptr && names != nullptr)
       title->SetPosition(names->GetPosition().x, names->GetPosition().y);
-    m_windows.push_back(window);
-    m_titles.push_back(title);
+    windows_.push_back(window);
+    titles_.push_back(title);
   }
 }
 

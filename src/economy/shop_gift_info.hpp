@@ -30,9 +30,9 @@ class ShopGiftInfo : public ui::Page {
   void ShowPriceStyle();
   void FillCells(int gift_index);
 
-  bool m_found = false;
-  std::vector<platform::Control*> m_windows;  // by gift index - 1; nothing when missing
-  std::vector<platform::Control*> m_titles;
+  bool found_ = false;
+  std::vector<platform::Control*> windows_;  // by gift index - 1; nothing when missing
+  std::vector<platform::Control*> titles_;
 };
 
 }  // namespace economy

@@ -75,7 +75,7 @@ platform::Result Shop::EventActive(const platform::Caller& caller) {
   topbar.EnableShopButton(false);
   topbar.ShowBG(true);
   m_pageid = kGiftTab;
-  if (!m_found) {
+  if (!found_) {
     FindControls();
     BuildGiftList();
   }
@@ -101,7 +101,7 @@ platform::Result Shop::EventDeactive(const platform::Caller&) {
 }
 
 void Shop::FindControls() {
-  m_found = true;
+  found_ = true;
   for (std::size_t i = 0; i < kPanels.size(); ++i) {
     panels[i] = Find(kPanels[i]);
     tabs[i] = Control<ui::Radiobutton>(kTabButtons[i]);

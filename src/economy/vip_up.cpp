@@ -16,13 +16,13 @@ platform::Result VipUp::EventActive(const platform::Caller&) {
     m_object->SetAnimationTime(0);
     m_object->PlayAnimation("vip_up_ru", false);
   }
-  if (!m_found) {
-    m_found = true;
+  if (!found_) {
+    found_ = true;
     for (int k = 1; k <= kVipItemCells; ++k)
-      m_cells.push_back(Find("vip_up_item_" + std::to_string(k)));
+      cells_.push_back(Find("vip_up_item_" + std::to_string(k)));
   }
   // After a jump over several levels only the new level's items show; all were granted.
-  ShowVipItems(m_cells, game.VipRow().Level(game.playerdata.m_vip));
+  ShowVipItems(cells_, game.VipRow().Level(game.playerdata.m_vip));
   return 1;
 }
 

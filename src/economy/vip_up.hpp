@@ -15,8 +15,8 @@ class VipUp : public ui::Page {
   int Event_Close(const platform::ControlEvent& e);
 
  private:
-  std::vector<platform::Control*> m_cells;
-  bool m_found = false;
+  std::vector<platform::Control*> cells_;
+  bool found_ = false;
 };
 
 }  // namespace economy

@@ -159,7 +159,7 @@ class Car final : public EntityBehaviour, public platform::CarScript, public Rac
   const data::LevelRow* LevelRow() const;
   bool FreeItem();
   void VoiceLine(std::string_view line);
-  bool m_removed = false;  // an AI car destroyed and taken out, credited once
+  bool removed_ = false;  // an AI car destroyed and taken out, credited once
   void ResetTimer(double dt);
 };
 

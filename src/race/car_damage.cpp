@@ -21,7 +21,7 @@ void Car::VoiceLine(std::string_view line) {
 }
 
 void Car::CarDamage(double damage) {
-  if (m_battle->m_pause || !m_battle->m_isopen || m_removed) return;
+  if (m_battle->m_pause || !m_battle->m_isopen || removed_) return;
   game_.log.Print("hp " + core::NumberText(m_hp) + " " + core::NumberText(damage));
   if (damage > 0) m_injured = true;
   m_hp = std::clamp(m_hp - damage, 0.0, m_maxhp);
@@ -50,7 +50,7 @@ void Car::CarDamage(double damage) {
 }
 
 void Car::RemoveSelf() {
-  m_removed = true;
+  removed_ = true;
   platform::CarComponent* c = Component();
   if (c != nullptr) {
     c->HideModel(true);

@@ -25,7 +25,7 @@ void DayChange::Run(const SaveReader& in) {
   const long today = CalendarDay(game_.clock, midnight);
   const bool new_day = CalendarDay(game_.clock, playerdata.m_beforetime) < today;
   const auto [net, fest] = game_.DayTickets();
-  if (new_day && m_lastnewday == today) {
+  if (new_day && last_new_day_ == today) {
     // This process already began today and nothing was saved since: the stored state
     // predates that change, so it is applied again, but the tasks drawn then stay.
     playerdata.m_beforetime = midnight;
@@ -41,7 +41,7 @@ void DayChange::Run(const SaveReader& in) {
     return;
   }
   game_.log.Print("new day");
-  m_lastnewday = today;
+  last_new_day_ = today;
   playerdata.m_beforetime = midnight;
   playerdata.m_newday = 1;
   ++game_.Challenge.day;

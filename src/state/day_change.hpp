@@ -28,7 +28,7 @@ class DayChange {
   Game& game_;
   // The calendar day of the last new day this process ran (0: none), so a second load of
   // an unsaved state cannot run it again.
-  long m_lastnewday = 0;
+  long last_new_day_ = 0;
 };
 
 }  // namespace state

@@ -12,13 +12,13 @@ AdInter::AdInter(Game& g) : Page(g) {
 }
 
 platform::Result AdInter::EventInit(platform::ControlId) {
-  m_image = Find("inter_ad_image");
+  image_ = Find("inter_ad_image");
   return 1;
 }
 
 platform::Result AdInter::EventActive(const platform::Caller&) {
   game.bridge.RefreshMoreGameInfo();
-  ShowOfferImage(ui(), m_image);
+  ShowOfferImage(ui(), image_);
   m_object->PlayAnimation("ani_call", false);
   game.bridge.EventNotice("show_ad_inter");
   return 1;

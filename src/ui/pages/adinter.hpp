@@ -16,7 +16,7 @@ class AdInter : public Page {
   int Event_GetIt(const platform::ControlEvent& e);
 
  private:
-  platform::Control* m_image = nullptr;
+  platform::Control* image_ = nullptr;
 };
 
 }  // namespace ui

@@ -20,7 +20,7 @@ AdMoreGame::AdMoreGame(Game& g) : Page(g) {
 
 platform::Result AdMoreGame::EventInit(platform::ControlId) {
   game.log.Print("moregame Init");
-  m_image = Find("mg_ad_image");
+  image_ = Find("mg_ad_image");
   return 1;
 }
 
@@ -29,7 +29,7 @@ platform::Result AdMoreGame::EventActive(const platform::Caller&) {
   const bool ios = game.CtrlByChannel(state::ChannelSwitch::ctrl_nomoregame_exit);
   m_object->PlayAnimation(ios ? "ani_ios" : "ani_wp", false);
   game.bridge.RefreshMoreGameInfo();
-  ShowOfferImage(ui(), m_image);
+  ShowOfferImage(ui(), image_);
   game.bridge.EventNotice("show_moregame");
   return 1;
 }

@@ -19,7 +19,7 @@ class AdMoreGame : public Page {
   int Event_GetIt(const platform::ControlEvent& e);
 
  private:
-  platform::Control* m_image = nullptr;
+  platform::Control* image_ = nullptr;
 };
 
 }  // namespace ui

@@ -28,16 +28,16 @@ void HelpPage::SetPage(int id) {
     game.log.Print(line + "(no such tip)");
     return;
   }
-  if (m_prompt == nullptr) {
+  if (prompt_ == nullptr) {
     game.log.Print(line + *key + " (the prompt is not shown)");
     return;
   }
-  m_prompt->SetSymbol(*key);
+  prompt_->SetSymbol(*key);
   game.log.Print(line + *key);
 }
 
 platform::Result HelpPage::EventActive(const platform::Caller&) {
-  m_prompt = Find("help_prompt");
+  prompt_ = Find("help_prompt");
   m_pageid = 0;
   return 1;
 }

@@ -23,7 +23,7 @@ class HelpPage : public Page {
   int m_pageid = 0;
 
  private:
-  platform::Control* m_prompt = nullptr;
+  platform::Control* prompt_ = nullptr;
 };
 
 }  // namespace ui

@@ -10,13 +10,13 @@ PromotionPage::PromotionPage(Game& g) : Page(g) {
 }
 
 platform::Result PromotionPage::EventInit(platform::ControlId) {
-  m_notice = Find("btn_notice");
+  notice_ = Find("btn_notice");
   return 1;
 }
 
 platform::Result PromotionPage::EventActive(const platform::Caller&) {
   m_object->PlayAnimation("ani_tsh", false);
-  if (m_notice != nullptr) m_notice->SetSymbol(m_symbol);
+  if (notice_ != nullptr) notice_->SetSymbol(m_symbol);
   return 1;
 }
 

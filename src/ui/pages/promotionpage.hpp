@@ -20,7 +20,7 @@ class PromotionPage : public Page {
   std::string m_symbol = "_promotion_image_";
 
  private:
-  platform::Control* m_notice = nullptr;
+  platform::Control* notice_ = nullptr;
 };
 
 }  // namespace ui

@@ -68,7 +68,7 @@ class Topbar : public Page {
   void ShowEnergyCount();
   void ShowCountdown(long long seconds_left);
   // The last countdown written, so a frame rewrites it only when the second changes.
-  long long m_countdown_shown = -1;
+  long long countdown_shown_ = -1;
 };
 
 }  // namespace ui

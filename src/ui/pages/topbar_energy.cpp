@@ -53,8 +53,8 @@ void Topbar::ShowEnergyCount() {
 }
 
 void Topbar::ShowCountdown(long long seconds_left) {
-  if (m_countdown == nullptr || seconds_left == m_countdown_shown) return;
-  m_countdown_shown = seconds_left;
+  if (m_countdown == nullptr || seconds_left == countdown_shown_) return;
+  countdown_shown_ = seconds_left;
   m_countdown->SetText(core::CountdownText::MinutesSeconds(seconds_left).View());
 }
 
