@@ -1,6 +1,7 @@
 #include "runner/commands.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/format.hpp"
@@ -16,6 +17,47 @@ std::string Rest(const Args& args, std::size_t from) {
     out += args[i];
   }
   return out;
+}
+
+namespace {
+
+bool Space(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+void TrimEnd(std::string& text) {
+  while (!text.empty() && Space(text.back()))
+    text.pop_back();
+}
+
+}  // namespace
+
+std::string LineText(const Session& s, std::size_t words, std::size_t trailing,
+                     const std::string& usage) {
+  const std::string& line = s.line();
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < words; ++n) {
+    while (i < line.size() && Space(line[i]))
+      ++i;
+    if (i < line.size() && line[i] == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      i = close == std::string::npos ? line.size() : close + 1;
+    } else {
+      while (i < line.size() && !Space(line[i]))
+        ++i;
+    }
+  }
+  std::string text = line.substr(std::min(line.size(), i + 1));
+  TrimEnd(text);
+  for (std::size_t n = 0; n < trailing; ++n) {
+    while (!text.empty() && !Space(text.back()))
+      text.pop_back();
+    TrimEnd(text);
+  }
+  if (text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1)
+    text = text.substr(1, text.size() - 2);
+  if (text.empty()) Malformed("usage: " + usage);
+  return text;
 }
 
 std::string Rounded(double value) {

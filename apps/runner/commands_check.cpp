@@ -40,13 +40,19 @@ void ExpectRecord(Session& s, const Args& a) {
     if (*times < 0) Malformed("the times must not be negative");
     end -= 2;
   }
-  const std::string text = Rest(Args(a.begin(), a.begin() + static_cast<long>(end)), 2);
-  if (text.empty()) Malformed(usage);
+  const std::string text = LineText(s, 2, a.size() - end, usage.substr(7));
   const std::size_t n = CountSinceMark(s, text);
   if (times && n != static_cast<std::size_t>(*times))
     ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" + text +
                  "\", not " + std::to_string(*times));
   if (!times && n == 0) ExpectFailed("record: no line since the last show holds \"" + text + "\"");
+}
+
+std::size_t LogLinesHolding(Session& s, const std::string& text) {
+  std::size_t n = 0;
+  for (const std::string& line : s.LogLines())
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
 }
 
 std::string RequestLine(const Args& a, std::size_t at, const char* usage) {
@@ -94,12 +100,26 @@ void RegisterCheckCommands(CommandTable& t) {
       ExpectRecord};
   ExpectNoTargets()["record"] = {
       "expect no record TEXT", "no line recorded since the last show record holds TEXT",
-      [](Session& s, const Args& a) {
-        const std::string text = Rest(a, 3);
-        if (text.empty()) Malformed("usage: expect no record TEXT");
+      [](Session& s, const Args&) {
+        const std::string text = LineText(s, 3, 0, "expect no record TEXT");
         if (const std::size_t n = CountSinceMark(s, text); n != 0)
           ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" +
                        text + "\"");
+      }};
+  ExpectTargets()["log"] = {"expect log TEXT",
+                            "a line of the game's log so far (as --verbose prints them) holds TEXT",
+                            [](Session& s, const Args&) {
+                              const std::string text = LineText(s, 2, 0, "expect log TEXT");
+                              if (LogLinesHolding(s, text) == 0)
+                                ExpectFailed("log: no line so far holds \"" + text + "\"");
+                            }};
+  ExpectNoTargets()["log"] = {
+      "expect no log TEXT", "no line of the game's log so far holds TEXT",
+      [](Session& s, const Args&) {
+        const std::string text = LineText(s, 3, 0, "expect no log TEXT");
+        if (const std::size_t n = LogLinesHolding(s, text); n != 0)
+          ExpectFailed("log: " + std::to_string(n) +
+                       (n == 1 ? " line so far holds \"" : " lines so far hold \"") + text + "\"");
       }};
   ExpectTargets()["request"] = {"expect request CODE",
                                 "the system request CODE was sent since the last show record",

@@ -179,10 +179,9 @@ void RegisterShellCommands(CommandTable& t) {
     return false;
   };
   const auto expect_kind = [holds](const char* what, std::vector<std::string> prefixes, bool no) {
-    return [holds, what, prefixes, no](Session& s, const Args& a) {
-      const std::string text = Rest(a, no ? 3 : 2);
-      if (text.empty())
-        Malformed(std::string("usage: expect ") + (no ? "no " : "") + what + " TEXT");
+    return [holds, what, prefixes, no](Session& s, const Args&) {
+      const std::string text =
+          LineText(s, no ? 3 : 2, 0, std::string("expect ") + (no ? "no " : "") + what + " TEXT");
       if (holds(s, prefixes, text) == no)
         ExpectFailed(std::string(what) + (no ? ": a call holds \"" : ": no call holds \"") + text +
                      "\"");

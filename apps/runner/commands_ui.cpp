@@ -324,9 +324,15 @@ void RegisterUiCommands(CommandTable& t) {
       "expect control PAGE.PATH PROPERTY [VALUE]",
       "text T, symbol S, material M, tint R,G,B,A, animation (or anim) NAME[ over][ at T], "
       "ratio R (a slider), visible, hidden, enabled, disabled, checked, unchecked, position X Y "
-      "[TOL], size W H [TOL], scroll S [TOL]",
+      "[TOL], size W H [TOL], scroll S [TOL]; or absent (no control at the path)",
       Guarded([](Session& s, const Args& a) {
         if (a.size() < 4) Malformed("usage: expect control PAGE.PATH PROPERTY [VALUE]");
+        if (a[3] == "absent") {
+          Need(a, 4, 4, "expect control PAGE.PATH absent");
+          if (const host::UiNode* node = ControlIfAny(s, a[2]))
+            ExpectFailed("control " + a[2] + ": expected absent, found " + node->Path());
+          return;
+        }
         ExpectControl(s, a[2], a[3], a, 4);
       })};
 }

@@ -17,6 +17,10 @@ host::UiNode& LoadedPage(Session& s, const std::string& name);
 // The control of the path; a step that finds nothing is malformed, naming the step.
 host::UiNode& ControlAt(Session& s, const std::string& path);
 
+// The control of the path, or nothing when its last step finds none; a path whose earlier
+// steps find nothing is malformed as for ControlAt.
+host::UiNode* ControlIfAny(Session& s, const std::string& path);
+
 // The id a control sends with its events (a button's id), else the control's own.
 long long SentId(const host::UiNode& node);
 

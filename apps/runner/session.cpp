@@ -106,6 +106,8 @@ void Session::Restart() {
                   b.promotions,      b.show_luck,         b.have_promotion,    b.show_qq,
                   b.more_game_count, b.player_name(),     b.player_id(),       b.online};
     failed_saves_ += b.failed_saves();
+    const auto& lines = hosted_->game().log.Lines();
+    earlier_log_.insert(earlier_log_.end(), lines.begin(), lines.end());
   }
   hosted_.reset();
   problems_shown_ = 0;
@@ -155,6 +157,7 @@ void Session::Reset() {
   app_started = false;
   frames_ = 0;
   failed_saves_ = 0;
+  earlier_log_.clear();
   layout_dirs_.clear();
   checked = quit = false;
   last_spend.reset();
@@ -196,7 +199,8 @@ bool Blank(const std::string& line) {
 
 void Session::Execute(const std::string& raw) {
   checked = false;
-  const Args words = SplitWords(WithoutComment(raw));
+  line_ = WithoutComment(raw);
+  const Args words = SplitWords(line_);
   if (words.empty()) return;
   auto& commands = Commands();
   auto it = commands.find(words[0]);
@@ -208,6 +212,13 @@ void Session::Execute(const std::string& raw) {
     throw;
   }
   ShowProblems();
+}
+
+std::vector<std::string> Session::LogLines() const {
+  std::vector<std::string> lines = earlier_log_;
+  const auto& now = hosted_->game().log.Lines();
+  lines.insert(lines.end(), now.begin(), now.end());
+  return lines;
 }
 
 void Session::ShowProblems() {

@@ -95,6 +95,11 @@ class Session {
   // Loads the save when a save exists and this app has not loaded it yet, as the title
   // page does before anything can write over it.
   void EnsureLoaded();
+  // The line being run, without its comment, as it was written.
+  const std::string& line() const { return line_; }
+  // The game's log lines of this session: those of earlier apps (before a restart), then
+  // the running app's.
+  std::vector<std::string> LogLines() const;
   // Whether the line ran was a check that passed (`ok` on a terminal).
   bool checked = false;
   // Set by `quit`: the scenario stops after this line.
@@ -124,6 +129,8 @@ class Session {
   std::vector<std::filesystem::path> layout_dirs_;
   long long frames_ = 0;
   bool used_ = false;  // whether anything reached the host or game since it was built
+  std::string line_;
+  std::vector<std::string> earlier_log_;  // of the apps before the last restart
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.
