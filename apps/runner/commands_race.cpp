@@ -11,10 +11,12 @@
 #include "core/format.hpp"
 #include "race/car.hpp"
 #include "race/pages/battle.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
 #include "ui/control_constants.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace runner {
 
@@ -100,7 +102,8 @@ void StartRace(Session& s, const Args& a) {
   rm.SetPlayerChoice(car.value_or(rm.PlayerCarId()), role.value_or(rm.PlayerRoleId()));
   if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
   if (!title) {
-    race::StartRaceScene(s.game());
+    // The hub's own start: the top bar (and the page it hosts) closes as the scene loads.
+    s.game().pages.shell.main_page.Event_GameStart(platform::FromCode{});
     return;
   }
   s.game().ui.OpenWindow("story");
@@ -164,6 +167,28 @@ void StopIfLeft(Game& g, bool racing, bool online, platform::EntityHandle player
       (destroyed ? ": the player's car was destroyed, and an online race gives up at once" : ""));
 }
 
+// What the first-race tutorial waits for while it holds the race (its pages, or the HUD
+// paused on a hint's press); nothing while it holds none.
+std::optional<std::string> TutorialWait(Game& g) {
+  const race::Battle& battle = g.pages.race.battle;
+  if (!battle.tutorial.Running()) return std::nullopt;
+  if (g.ui.IsOpen("studyhint"))
+    return "a touch on studyhint.hint (anywhere on the page, or key 27)";
+  if (g.ui.IsOpen("ctrl_option"))
+    return "the steering choice: tap ctrl_option.btn_click_ctrl or ctrl_option.btn_gravity_ctrl";
+  if (!battle.m_pause || g.ui.IsOpen("pause")) return std::nullopt;
+  switch (battle.tutorial.m_tutorial) {
+    case 2:
+      return "a steering press: hold battle.btn_battle_left (or btn_battle_right) for a frame";
+    case 3:
+      return "item slot 1: tap battle.btn_battle_item_1";
+    case 5:
+      return "the transform: tap battle.btn_shapeshift";
+    default:
+      return std::nullopt;
+  }
+}
+
 void RunUntil(Session& s, bool all) {
   Game& g = s.game();
   for (double t = 0; t < kLongestRace; t += kFrame) {
@@ -173,6 +198,9 @@ void RunUntil(Session& s, bool all) {
     const platform::EntityHandle player = g.race_manager.m_player;
     const bool racing = g.race_manager.PlayerCar() != nullptr && !g.carlist.empty();
     const bool online = g.race_manager.m_netrace;
+    // The tutorial's pauses last until the player answers: no number of frames ends them.
+    if (const auto wait = TutorialWait(g))
+      Malformed("the first-race tutorial holds the race until " + *wait);
     s.Frame(kFrame);
     StopIfLeft(g, racing, online, player);
   }

@@ -281,7 +281,7 @@ void RegisterUiCommands(CommandTable& t) {
                   "adds a folder of layouts (relative to the scenario) in front of the game's own",
                   [](Session& s, const Args& a) {
                     Need(a, 2, 2, "layouts DIR");
-                    const std::filesystem::path dir = s.base_dir / a[1];
+                    const std::filesystem::path dir = s.FilePath(a[1]);
                     if (!std::filesystem::is_directory(dir))
                       Malformed("layouts: " + dir.string() + " is no folder");
                     s.AddLayoutDir(dir);

@@ -88,8 +88,11 @@ class Session {
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
-  // The folder relative paths of the scenario are taken from.
+  // The folder relative paths of the scenario are taken from: the scenario file's, or the
+  // working folder for lines typed or piped in.
   std::filesystem::path base_dir;
+  // A file a line names: a relative name from base_dir.
+  std::filesystem::path FilePath(const std::string& name) const { return base_dir / name; }
   // Folders of layouts searched before the game's own, for the rest of the run.
   void AddLayoutDir(const std::filesystem::path& dir);
   // Loads the save when a save exists and this app has not loaded it yet, as the title
