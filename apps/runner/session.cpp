@@ -233,8 +233,7 @@ int Session::FailedSaves() const {
 }
 
 int Session::Play(std::istream& in, const std::string& name, Source source) {
-  const bool typed = source == Source::Terminal || source == Source::Pipe;
-  const bool echo = !options_.quiet && source == Source::File;
+  const bool echo = !options_.quiet && (source == Source::File || source == Source::Pipe);
   if (source == Source::Terminal)
     out_ << "kart " << KART_VERSION << ": type help for the commands, quit to leave\n";
   std::string line;
@@ -263,8 +262,13 @@ int Session::Play(std::istream& in, const std::string& name, Source source) {
       line_status = 2;
     }
     if (Blank(command)) continue;
-    if (typed) {
-      status = line_status;  // a shell ends with the status of its last command
+    if (source == Source::Terminal) {
+      status = line_status;  // a person's shell ends with the status of its last command
+      continue;
+    }
+    if (source == Source::Pipe) {
+      // A piped shell goes on, but cannot pass over a failure: its first one is its status.
+      if (status == 0) status = line_status;
       continue;
     }
     if (line_status != 0) return line_status;

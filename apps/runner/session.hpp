@@ -45,7 +45,8 @@ struct SessionOptions {
 enum class Source {
   File,         // a scenario file: stops at the first bad line
   Terminal,     // a person types: banner, prompt, "ok" for passing checks, goes on after errors
-  Pipe,         // standard input that is no terminal: goes on after errors, no prompt
+  Pipe,         // standard input that is no terminal: echoes, goes on after errors, ends
+                // with the first failure's status
   CommandLine,  // lines made from the command line: errors read as the command line's
 };
 class Session;

@@ -68,12 +68,12 @@ struct Typed {
   std::string out, err;
 };
 
-Typed Type(const std::string& lines) {
+Typed Type(const std::string& lines, runner::Source source = runner::Source::Terminal) {
   runner::SessionOptions options;
   std::ostringstream out, err;
   runner::Session session(options, out, err);
   std::istringstream in(lines);
-  const int status = session.Play(in, "<stdin>", runner::Source::Terminal);
+  const int status = session.Play(in, "<stdin>", source);
   return {status, out.str(), err.str()};
 }
 
@@ -91,6 +91,18 @@ TEST(Shell, ATerminalGetsPromptsOkAndTheLastCommandsStatus) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Type("seed 1\nfly\n").status, 2);
   EXPECT_EQ(Type("fly\nseed 1\n").status, 0);
+}
+
+// Lines piped in are echoed as a scenario's are, and the shell ends with the status of the
+// first line that failed, whatever follows it, so that a piped file cannot pass over it.
+TEST(Shell, APipeEchoesAndEndsWithTheFirstFailure) {
+  const Typed run =
+      Type("expect save gold = 1\nfly\nexpect save gold = 150\n", runner::Source::Pipe);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "> expect save gold = 1\n> fly\n> expect save gold = 150\n");
+  EXPECT_NE(run.err.find("<stdin>:2: unknown command 'fly'"), std::string::npos) << run.err;
+  EXPECT_EQ(Type("fly\nexpect save gold = 1\nseed 1\n", runner::Source::Pipe).status, 2);
+  EXPECT_EQ(Type("seed 1\nexpect save gold = 150\n", runner::Source::Pipe).status, 0);
 }
 
 }  // namespace
