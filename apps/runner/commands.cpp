@@ -100,6 +100,7 @@ std::map<std::string, Command>& Session::Commands() {
     RegisterCarCommands(t);
     RegisterOnlineCommands(t);
     RegisterCareerCommands(t);
+    RegisterHudCommands(t);
     return t;
   }();
   return table;

@@ -29,6 +29,7 @@ void RegisterShopCommands(CommandTable& table);    // spend, earn, grant, shop, 
 void RegisterCarCommands(CommandTable& table);     // car NAME drift|at|stop|go, itembox
 void RegisterOnlineCommands(CommandTable& table);  // online, gametime, show/expect online
 void RegisterCareerCommands(CommandTable& table);  // show/expect career
+void RegisterHudCommands(CommandTable& table);     // show hud
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").

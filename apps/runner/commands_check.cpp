@@ -87,13 +87,21 @@ void RegisterCheckCommands(CommandTable& t) {
                  Need(a, 1, 1, "quit");
                  s.quit = true;
                }};
-  ShowTargets()["record"] = {"show record",
-                             "prints what the host recorded since the last show record",
-                             [](Session& s, const Args& a) {
-                               Need(a, 2, 2, "show record");
-                               for (const auto& line : s.host().bridge().record().TakeSinceMark())
-                                 s.out() << line << "\n";
-                             }};
+  ShowTargets()["record"] = {
+      "show record [tail N]",
+      "prints what the host recorded since the last show record (its last N lines)",
+      [](Session& s, const Args& a) {
+        if (a.size() != 2 && (a.size() != 4 || a[2] != "tail"))
+          Malformed("usage: show record [tail N]");
+        const long long tail = a.size() == 4 ? ParseInt(a[3], "the lines") : -1;
+        if (a.size() == 4 && tail < 0) Malformed("the lines must not be negative");
+        const std::vector<std::string> lines = s.host().bridge().record().TakeSinceMark();
+        const std::size_t from = tail < 0 || static_cast<std::size_t>(tail) >= lines.size()
+                                     ? 0
+                                     : lines.size() - static_cast<std::size_t>(tail);
+        for (std::size_t i = from; i < lines.size(); ++i)
+          s.out() << lines[i] << "\n";
+      }};
   ExpectTargets()["record"] = {
       "expect record TEXT [times N]",
       "a line recorded since the last show record holds TEXT (exactly N lines hold it)",

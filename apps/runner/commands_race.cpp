@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/format.hpp"
+#include "core/utf8.hpp"
 #include "race/car.hpp"
 #include "race/pages/battle.hpp"
 #include "race/pages/race_pages.hpp"
@@ -226,6 +227,21 @@ std::string Optional(const std::optional<bool>& v) {
   return v ? (*v ? "true" : "false") : "none";
 }
 
+// Seconds as m:ss:cc.
+std::string Clock(double seconds) {
+  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
+                centis % 100);
+  return text;
+}
+
+// The laps a lap-time list shows: those the level has, the HUD's three at most (three for a
+// race of no laps, whose lap times still count).
+int ShownLaps(int maxround) {
+  return maxround <= 0 ? 3 : std::min(maxround, 3);
+}
+
 void ShowRace(Session& s, const Args&) {
   Game& g = s.game();
   const race::RaceManager& rm = g.race_manager;
@@ -239,9 +255,12 @@ void ShowRace(Session& s, const Args&) {
   for (platform::EntityHandle car : rm.m_constcarlist) {
     const race::Car* c = rm.CarOf(car);
     if (c == nullptr) continue;
-    o << g.entity_system.Name(car) << " place " << rm.PlaceOf(car) << " lap " << c->m_round
-      << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
-      << " time " << c->m_racetime << " progress "
+    std::string laptimes;
+    for (int lap = 0; lap < ShownLaps(rm.m_maxround); ++lap)
+      laptimes += (lap ? "," : "") + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
+    o << g.entity_system.Name(car) << " place " << rm.PlaceOf(car) << " laps " << c->m_round << "/"
+      << rm.m_maxround << " laptimes " << laptimes << " time " << Clock(c->m_racetime)
+      << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
       << " hp " << Rounded(c->m_hp) << "/" << Rounded(c->m_maxhp) << " gold " << c->m_gold
       << (c->m_isplayer ? " steering " + std::string(SteeringText(s, car)) : "")
@@ -290,16 +309,16 @@ race::Car& NamedCar(Session& s, const std::string& name) {
 
 namespace {
 
-// Seconds as m:ss:cc.
-std::string Clock(double seconds) {
-  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
-                centis % 100);
-  return text;
+// The name the standings page shows beside a car: a name symbol's key, or the name as text
+// (the shell's player name for the player's car), in quotes.
+std::string ShownName(Game& g, const race::Car& c) {
+  if (c.m_nameid != "0000") return "playername" + c.m_nameid;
+  constexpr std::size_t kMostNameBytes = 64;
+  return "\"" +
+         core::CleanUtf8(c.m_isplayer ? g.bridge.GetPlayerName() : c.m_name, kMostNameBytes) + "\"";
 }
 
-// Every car in its final order: entity name, place, lap times and finish time.
+// Every car in its final order: place, entity name, shown name, lap times and finish time.
 void ShowStandings(Session& s, const Args&) {
   Game& g = s.game();
   race::RaceManager& rm = g.race_manager;
@@ -308,8 +327,8 @@ void ShowStandings(Session& s, const Args&) {
   for (platform::EntityHandle car : rm.m_ranks) {
     const race::Car* c = rm.CarOf(car);
     if (c == nullptr) continue;
-    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car));
-    line += " laps";
+    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car)) +
+                       " " + ShownName(g, *c) + " laps";
     for (int lap = 0; lap < std::min(c->m_round, 3); ++lap)
       line += " " + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
     // A car out of the race (eliminated or destroyed) has no finish time.

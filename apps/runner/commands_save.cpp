@@ -234,15 +234,19 @@ void RegisterSaveCommands(CommandTable& t) {
               "sets one value of the live player state by its save key, as a load would "
               "(no day change); or gives the level records N stars in all",
               SetSave};
-  ShowTargets()["save"] = {"show save [PREFIX]",
-                           "the save table the game would write now, keys in natural order",
+  ShowTargets()["save"] = {"show save [KEY|PREFIX]",
+                           "the save table the game would write now, keys in natural order; one "
+                           "key when the table holds it, else the keys with that prefix",
                            [](Session& s, const Args& a) {
-                             Need(a, 2, 3, "show save [PREFIX]");
+                             Need(a, 2, 3, "show save [KEY|PREFIX]");
                              const platform::SaveTable table = LiveTable(s);
                              const std::string prefix = a.size() > 2 ? a[2] : "";
                              std::vector<std::string> keys;
+                             // A key the table holds is shown alone; otherwise a prefix.
+                             const bool whole = table.Find(prefix) != nullptr;
                              for (const auto& [key, value] : table.Values())
-                               if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+                               if (whole ? key == prefix : key.rfind(prefix, 0) == 0)
+                                 keys.push_back(key);
                              std::sort(keys.begin(), keys.end(), NaturalLess);
                              for (const std::string& key : keys)
                                s.out() << key << " = " << ValueText(*table.Find(key)) << "\n";

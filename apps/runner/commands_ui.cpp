@@ -335,11 +335,19 @@ void RegisterUiCommands(CommandTable& t) {
                   }};
   ShowTargets()["page"] = {
       "show page PAGE",
-      "the page's visible controls in tree order, with kind, symbol, text, input, tint and "
-      "animation",
+      "whether the page is open (as a window or dialog), then its visible controls in tree "
+      "order, with kind, symbol, text, input, tint and animation",
       [](Session& s, const Args& a) {
         Need(a, 3, 3, "show page PAGE");
-        s.out() << Ui(s).Describe(LoadedPage(s, a[2]));
+        const host::UiNode& page = PageLoading(s, a[2]);
+        // The first line says how the page is shown: open as a window or dialog, or closed.
+        std::string text = Ui(s).Describe(page);
+        const std::string state = " " + OpenState(&page);
+        if (text.empty())
+          text = page.name + " (" + page.kind + ")" + state + " hidden\n";
+        else
+          text.insert(text.find('\n'), state);
+        s.out() << text;
       }};
   ExpectTargets()["page"] = {
       "expect page PAGE open|closed|dialog|window | PAGE CONTROL PROPERTY [VALUE]",

@@ -101,6 +101,19 @@ std::vector<std::string> LayoutNames(Session& s) {
   return {names.begin(), names.end()};
 }
 
+host::UiNode& PageLoading(Session& s, const std::string& name) {
+  if (host::UiNode* page = s.host().ui().LoadedPage(name)) return *page;
+  const std::vector<std::string> names = LayoutNames(s);
+  if (std::find(names.begin(), names.end(), name) == names.end()) Unknown("page", name, names);
+  s.game().ui.GetPage(name);
+  return *s.host().ui().LoadedPage(name);
+}
+
+std::string OpenState(const host::UiNode* page) {
+  if (page == nullptr || !page->open) return "closed";
+  return page->dialog ? "open dialog" : "open window";
+}
+
 host::UiNode& LoadedPage(Session& s, const std::string& name) {
   host::UiNode* page = s.host().ui().LoadedPage(name);
   if (page != nullptr) return *page;

@@ -14,6 +14,14 @@ namespace runner {
 // The loaded page of that name; an unknown one is malformed, naming the nearest pages.
 host::UiNode& LoadedPage(Session& s, const std::string& name);
 
+// The page of that name, loaded from its layout when nothing has loaded it yet (without
+// opening it); an unknown one is malformed, naming the nearest pages.
+host::UiNode& PageLoading(Session& s, const std::string& name);
+
+// How a page is shown, in one word pair as `show page` and `show pages` print it:
+// "open window", "open dialog" or "closed".
+std::string OpenState(const host::UiNode* page);
+
 // The control of the path; a step that finds nothing is malformed, naming the step.
 host::UiNode& ControlAt(Session& s, const std::string& path);
 

@@ -22,3 +22,7 @@ cp "$dir/prefix/share/kart/scenarios/online/world.json" "$here/online_beside.kar
 printf 'online world tests/scenarios/online/world.json\n' > "$dir/play/source.kart"
 ! "$dir/prefix/bin/kart" play "$dir/play/source.kart" --quiet 2> "$dir/err"
 grep -q "cannot read $dir/play/tests/scenarios/online/world.json" "$dir/err"
+# The layouts of tests are none of the installed game's pages.
+printf 'show pages\n' | "$dir/prefix/bin/kart" shell > "$dir/pages"
+grep -q "^main_page$" "$dir/pages"
+! grep -q "test_" "$dir/pages"

@@ -55,7 +55,7 @@ TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
       "expect control test_echo.btn_ok tint 1 1 1 1\nexpect control test_echo.btn_ok enabled\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "test_echo (page)\n"
+            "test_echo (page) open window\n"
             "  btn_ok (button) symbol=btn_ok_n\n"
             "  chk_music (checkbox) symbol=chk_off\n"
             "  sld_volume (slider) animation=fill\n"
