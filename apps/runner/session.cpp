@@ -262,6 +262,7 @@ int Session::Play(std::istream& in, const std::string& name, Source source) {
       line_status = 2;
     }
     if (Blank(command)) continue;
+    if (record_to != nullptr && line_status == 0) *record_to << line << "\n" << std::flush;
     if (source == Source::Terminal) {
       status = line_status;  // a person's shell ends with the status of its last command
       continue;

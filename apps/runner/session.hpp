@@ -112,6 +112,8 @@ class Session {
   int FailedSaves() const;
   // Whether the shell has started this app (GameInit runs once per process).
   bool app_started = false;
+  // Where every accepted line is written as a scenario (kart shell --record), or nothing.
+  std::ostream* record_to = nullptr;
   // The answer of the last `spend`, for `expect spend`.
   std::optional<bool> last_spend;
 
