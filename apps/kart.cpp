@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
   race->add_option("LEVEL", level, "the level: a key such as level_1_1, or MAIN SECONDARY")
       ->required()
       ->expected(1, 2);
+  race->footer(
+      "Both forms: kart race LEVEL_KEY (kart race level_2_1) and kart race MAIN SECONDARY\n"
+      "(kart race 2 1). In a scenario, the command race starts a race and race finish\n"
+      "runs it (kart help race).");
   std::vector<std::string> topic;
   auto* help = app.add_subcommand("help", "list the scenario commands, or one of them");
   help->add_option("COMMAND", topic, "a command, and a target of show or expect")->expected(0, 2);
