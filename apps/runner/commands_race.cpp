@@ -172,7 +172,8 @@ void StopIfLeft(Game& g, bool racing, bool online, platform::EntityHandle player
 // paused on a hint's press); nothing while it holds none.
 std::optional<std::string> TutorialWait(Game& g) {
   const race::Battle& battle = g.pages.race.battle;
-  if (!battle.tutorial.Running()) return std::nullopt;
+  // The HUD keeps the last race's stage until it opens for the next.
+  if (!battle.tutorial.Running() || !g.ui.IsOpen("battle")) return std::nullopt;
   if (g.ui.IsOpen("studyhint"))
     return "a touch on studyhint.hint (anywhere on the page, or key 27)";
   if (g.ui.IsOpen("ctrl_option"))

@@ -48,6 +48,7 @@ TEST(Scenario, EveryScenarioFilePasses) {
   const auto dir = std::filesystem::path(KART_SOURCE_DIR);
   std::vector<std::filesystem::path> files = ScenarioFiles(dir / "tests" / "scenarios");
   files.push_back(dir / "scenarios" / "default.kart");
+  files.push_back(dir / "scenarios" / "walkthrough.kart");
   for (const auto& file : files) {
     const PlayResult run = PlayFile(file);
     EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
