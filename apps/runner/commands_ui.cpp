@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "runner/commands.hpp"
 #include "runner/control_path.hpp"
 #include "runner/nearest.hpp"
+#include "runner/page_svg.hpp"
 #include "ui/controls/checkbox.hpp"
 #include "ui/controls/mradiobutton.hpp"
 #include "ui/controls/radiobutton.hpp"
@@ -257,6 +259,14 @@ void Drag(Session& s, const Args& a) {
   Ui(s).Touch(platform::TouchKind::End, kFinger, from.x + dx, from.y + dy);
 }
 
+// The page's picture, written to a file named as the scenario's files are.
+void WriteSvg(Session& s, const host::UiNode& page, const std::string& name) {
+  const std::filesystem::path path = s.FilePath(name);
+  std::ofstream file(path);
+  file << PageSvg(page, Ui(s).OpenPages());
+  if (!file.flush()) Malformed("show page: " + path.string() + " cannot be written");
+}
+
 }  // namespace
 
 void RegisterUiCommands(CommandTable& t) {
@@ -334,12 +344,15 @@ void RegisterUiCommands(CommandTable& t) {
                     s.AddLayoutDir(dir);
                   }};
   ShowTargets()["page"] = {
-      "show page PAGE",
+      "show page PAGE [svg FILE]",
       "whether the page is open (as a window or dialog), then its visible controls in tree "
-      "order, with kind, symbol, text, input, tint and animation",
+      "order, with kind, symbol, text, input, tint and animation; with svg, a picture of it "
+      "as laid out now, the pages above it drawn over it, written to FILE",
       [](Session& s, const Args& a) {
-        Need(a, 3, 3, "show page PAGE");
+        if (a.size() != 3 && (a.size() != 5 || a[3] != "svg"))
+          Malformed("usage: show page PAGE [svg FILE]");
         const host::UiNode& page = PageLoading(s, a[2]);
+        if (a.size() == 5) return WriteSvg(s, page, a[4]);
         // The first line says how the page is shown: open as a window or dialog, or closed.
         std::string text = Ui(s).Describe(page);
         const std::string state = " " + OpenState(&page);
