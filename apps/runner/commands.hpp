@@ -29,6 +29,7 @@ void RegisterShopCommands(CommandTable& table);    // spend, earn, grant, shop, 
 void RegisterCarCommands(CommandTable& table);     // car NAME drift|at|stop|go, itembox
 void RegisterOnlineCommands(CommandTable& table);  // online, gametime, show/expect online
 void RegisterCareerCommands(CommandTable& table);  // show/expect career
+void RegisterHudCommands(CommandTable& table);     // show hud
 
 // "show WHAT ...", "expect WHAT ..." and "expect no WHAT ..." are dispatched to these by
 // their next word; each usage is written whole ("show save [PREFIX]").
@@ -59,6 +60,12 @@ int ItemId(const std::string& text);
 
 // The rest of a line from word n on, joined with single blanks.
 std::string Rest(const Args& args, std::size_t from);
+
+// The text of a check: the line after its first `words` words and the one blank after
+// them, verbatim, without its last `trailing` words; a text wholly inside one pair of
+// double quotes loses them. Empty text is malformed with the usage.
+std::string LineText(const Session& s, std::size_t words, std::size_t trailing,
+                     const std::string& usage);
 
 // Stops with the usage unless the line has min to max words.
 void Need(const Args& args, std::size_t min, std::size_t max, const std::string& usage);

@@ -30,6 +30,10 @@ Fields CareerFields(Game& g) {
     f.emplace_back("cup" + core::NumberText(cup),
                    core::NumberText(g.pages.career.league.CupRound(cup)));
   f.emplace_back("energy", core::NumberText(g.TiredData.m_tired));
+  // The online race the online pages chose: its key (none before one is chosen) and kind.
+  f.emplace_back("netracekey", rm.m_netracekey.empty() ? "none" : rm.m_netracekey);
+  f.emplace_back("netrace", Flag(rm.m_netrace));
+  f.emplace_back("festivalrace", Flag(rm.m_festivalrace));
   return f;
 }
 
@@ -56,13 +60,16 @@ void ExpectCareer(Session& s, const Args& a) {
 }  // namespace
 
 void RegisterCareerCommands(CommandTable&) {
-  ShowTargets()["career"] = {"show career",
-                             "the race manager's main and secondary level, m_league and "
-                             "m_goldmodelid, each cup's round on the cup page, energy",
-                             ShowCareer};
+  ShowTargets()["career"] = {
+      "show career",
+      "the race manager's main and secondary level, m_league and "
+      "m_goldmodelid, each cup's round on the cup page, energy, the online race's key "
+      "and whether it is an online or festival race",
+      ShowCareer};
   ExpectTargets()["career"] = {"expect career FIELD VALUE",
                                "a field as show career prints it (main, secondary, league, "
-                               "goldmodelid, cup100 .. cup105, energy)",
+                               "goldmodelid, cup100 .. cup105, energy, netracekey, netrace, "
+                               "festivalrace)",
                                ExpectCareer};
 }
 

@@ -40,13 +40,19 @@ void ExpectRecord(Session& s, const Args& a) {
     if (*times < 0) Malformed("the times must not be negative");
     end -= 2;
   }
-  const std::string text = Rest(Args(a.begin(), a.begin() + static_cast<long>(end)), 2);
-  if (text.empty()) Malformed(usage);
+  const std::string text = LineText(s, 2, a.size() - end, usage.substr(7));
   const std::size_t n = CountSinceMark(s, text);
   if (times && n != static_cast<std::size_t>(*times))
     ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" + text +
                  "\", not " + std::to_string(*times));
   if (!times && n == 0) ExpectFailed("record: no line since the last show holds \"" + text + "\"");
+}
+
+std::size_t LogLinesHolding(Session& s, const std::string& text) {
+  std::size_t n = 0;
+  for (const std::string& line : s.LogLines())
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
 }
 
 std::string RequestLine(const Args& a, std::size_t at, const char* usage) {
@@ -81,25 +87,47 @@ void RegisterCheckCommands(CommandTable& t) {
                  Need(a, 1, 1, "quit");
                  s.quit = true;
                }};
-  ShowTargets()["record"] = {"show record",
-                             "prints what the host recorded since the last show record",
-                             [](Session& s, const Args& a) {
-                               Need(a, 2, 2, "show record");
-                               for (const auto& line : s.host().bridge().record().TakeSinceMark())
-                                 s.out() << line << "\n";
-                             }};
+  ShowTargets()["record"] = {
+      "show record [tail N]",
+      "prints what the host recorded since the last show record (its last N lines)",
+      [](Session& s, const Args& a) {
+        if (a.size() != 2 && (a.size() != 4 || a[2] != "tail"))
+          Malformed("usage: show record [tail N]");
+        const long long tail = a.size() == 4 ? ParseInt(a[3], "the lines") : -1;
+        if (a.size() == 4 && tail < 0) Malformed("the lines must not be negative");
+        const std::vector<std::string> lines = s.host().bridge().record().TakeSinceMark();
+        const std::size_t from = tail < 0 || static_cast<std::size_t>(tail) >= lines.size()
+                                     ? 0
+                                     : lines.size() - static_cast<std::size_t>(tail);
+        for (std::size_t i = from; i < lines.size(); ++i)
+          s.out() << lines[i] << "\n";
+      }};
   ExpectTargets()["record"] = {
       "expect record TEXT [times N]",
       "a line recorded since the last show record holds TEXT (exactly N lines hold it)",
       ExpectRecord};
   ExpectNoTargets()["record"] = {
       "expect no record TEXT", "no line recorded since the last show record holds TEXT",
-      [](Session& s, const Args& a) {
-        const std::string text = Rest(a, 3);
-        if (text.empty()) Malformed("usage: expect no record TEXT");
+      [](Session& s, const Args&) {
+        const std::string text = LineText(s, 3, 0, "expect no record TEXT");
         if (const std::size_t n = CountSinceMark(s, text); n != 0)
           ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" +
                        text + "\"");
+      }};
+  ExpectTargets()["log"] = {"expect log TEXT",
+                            "a line of the game's log so far (as --verbose prints them) holds TEXT",
+                            [](Session& s, const Args&) {
+                              const std::string text = LineText(s, 2, 0, "expect log TEXT");
+                              if (LogLinesHolding(s, text) == 0)
+                                ExpectFailed("log: no line so far holds \"" + text + "\"");
+                            }};
+  ExpectNoTargets()["log"] = {
+      "expect no log TEXT", "no line of the game's log so far holds TEXT",
+      [](Session& s, const Args&) {
+        const std::string text = LineText(s, 3, 0, "expect no log TEXT");
+        if (const std::size_t n = LogLinesHolding(s, text); n != 0)
+          ExpectFailed("log: " + std::to_string(n) +
+                       (n == 1 ? " line so far holds \"" : " lines so far hold \"") + text + "\"");
       }};
   ExpectTargets()["request"] = {"expect request CODE",
                                 "the system request CODE was sent since the last show record",

@@ -20,12 +20,20 @@ void ShowLevels(Session& s, const Args& a) {
             << " cars " << row.m_aiCount + 1 << "\n";
 }
 
+// Every layout, and how the open ones are shown; with "open", the open pages alone, from the
+// bottom of the stack to its top.
 void ShowPages(Session& s, const Args& a) {
-  Need(a, 2, 2, "show pages");
+  Need(a, 2, 3, "show pages [open]");
+  if (a.size() == 3) {
+    if (a[2] != "open") Malformed("usage: show pages [open]");
+    for (const host::UiNode* page : s.host().ui().OpenPages())
+      s.out() << page->name << " " << OpenState(page) << "\n";
+    return;
+  }
   for (const std::string& name : LayoutNames(s)) {
     const host::UiNode* page = s.host().ui().LoadedPage(name);
     s.out() << name;
-    if (page != nullptr && page->open) s.out() << (page->dialog ? " open dialog" : " open window");
+    if (page != nullptr && page->open) s.out() << " " << OpenState(page);
     s.out() << "\n";
   }
 }
@@ -58,12 +66,7 @@ void ControlLine(std::ostream& out, const host::UiNode& n, const host::UiNode& p
 
 void ShowControls(Session& s, const Args& a) {
   Need(a, 3, 3, "show controls PAGE");
-  if (s.host().ui().LoadedPage(a[2]) == nullptr) {
-    const std::vector<std::string> names = LayoutNames(s);
-    if (std::find(names.begin(), names.end(), a[2]) == names.end()) Unknown("page", a[2], names);
-    s.game().ui.GetPage(a[2]);
-  }
-  const host::UiNode& page = *s.host().ui().LoadedPage(a[2]);
+  const host::UiNode& page = PageLoading(s, a[2]);
   ControlLine(s.out(), page, page, 0);
 }
 
@@ -71,7 +74,9 @@ void ShowControls(Session& s, const Args& a) {
 
 void RegisterListCommands(CommandTable&) {
   ShowTargets()["levels"] = {"show levels", "every level: key, mode, laps and cars", ShowLevels};
-  ShowTargets()["pages"] = {"show pages", "the layouts there are, and which pages are open",
+  ShowTargets()["pages"] = {"show pages [open]",
+                            "the layouts there are and which pages are open; or the open pages "
+                            "alone, bottom first",
                             ShowPages};
   ShowTargets()["items"] = {"show items", "the race items: id, key and the player's stock",
                             ShowItems};

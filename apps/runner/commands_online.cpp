@@ -14,13 +14,10 @@ namespace {
 
 using platform::NetValue;
 
-// A relative path is read from the working folder, else from the source tree.
-NetValue ReadJsonFile(const std::string& name) {
-  std::filesystem::path path(name);
-  if (path.is_relative() && !std::filesystem::exists(path))
-    path = std::filesystem::path(KART_SOURCE_DIR) / name;
+NetValue ReadJsonFile(const Session& s, const std::string& name) {
+  const std::filesystem::path path = s.FilePath(name);
   std::ifstream in(path);
-  if (!in) Malformed("cannot read " + name);
+  if (!in) Malformed("cannot read " + path.string());
   try {
     return NetValue::parse(in);
   } catch (const nlohmann::json::exception& e) {
@@ -35,7 +32,7 @@ host::OnlineKind KindOf(const std::string& word) {
   Malformed("no online request \"" + word + "\" (raceinfo, leaderboard, festival)");
 }
 
-host::AnswerMode ModeOf(const Args& a) {
+host::AnswerMode ModeOf(const Session& s, const Args& a) {
   using What = host::AnswerMode::What;
   const std::string& m = a[3];
   host::AnswerMode mode;
@@ -58,7 +55,7 @@ host::AnswerMode ModeOf(const Args& a) {
     if (mode.delay < 0) Malformed("the delay must not be negative");
   } else if (m == "raw") {
     mode.what = What::kRaw;
-    mode.calls = ReadJsonFile(a[4]);
+    mode.calls = ReadJsonFile(s, a[4]);
   } else {
     Malformed("no answer mode \"" + m + "\"");
   }
@@ -71,11 +68,11 @@ void Online(Session& s, const Args& a) {
   const std::string& what = a[1];
   try {
     if (what == "world" && a.size() == 3) {
-      service.SetWorld(ReadJsonFile(a[2]));
+      service.SetWorld(ReadJsonFile(s, a[2]));
     } else if (what == "answer" && a.size() >= 4) {
-      service.SetMode(KindOf(a[2]), ModeOf(a));
+      service.SetMode(KindOf(a[2]), ModeOf(s, a));
     } else if (what == "push" && a.size() == 3) {
-      service.Push(ReadJsonFile(a[2]), s.host().bridge().game_time);
+      service.Push(ReadJsonFile(s, a[2]), s.host().bridge().game_time);
     } else if (what == "realreward" && a.size() == 3 && (a[2] == "ok" || a[2] == "fail")) {
       service.SetRealReward(a[2] == "ok");
     } else {

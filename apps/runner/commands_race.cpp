@@ -9,12 +9,15 @@
 #include <sstream>
 
 #include "core/format.hpp"
+#include "core/utf8.hpp"
 #include "race/car.hpp"
 #include "race/pages/battle.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/race_start.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
 #include "ui/control_constants.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace runner {
 
@@ -100,7 +103,8 @@ void StartRace(Session& s, const Args& a) {
   rm.SetPlayerChoice(car.value_or(rm.PlayerCarId()), role.value_or(rm.PlayerRoleId()));
   if (const auto refusal = race::RaceRefusal(s.game())) Malformed("cannot race: " + *refusal);
   if (!title) {
-    race::StartRaceScene(s.game());
+    // The hub's own start: the top bar (and the page it hosts) closes as the scene loads.
+    s.game().pages.shell.main_page.Event_GameStart(platform::FromCode{});
     return;
   }
   s.game().ui.OpenWindow("story");
@@ -164,6 +168,29 @@ void StopIfLeft(Game& g, bool racing, bool online, platform::EntityHandle player
       (destroyed ? ": the player's car was destroyed, and an online race gives up at once" : ""));
 }
 
+// What the first-race tutorial waits for while it holds the race (its pages, or the HUD
+// paused on a hint's press); nothing while it holds none.
+std::optional<std::string> TutorialWait(Game& g) {
+  const race::Battle& battle = g.pages.race.battle;
+  // The HUD keeps the last race's stage until it opens for the next.
+  if (!battle.tutorial.Running() || !g.ui.IsOpen("battle")) return std::nullopt;
+  if (g.ui.IsOpen("studyhint"))
+    return "a touch on studyhint.hint (anywhere on the page, or key 27)";
+  if (g.ui.IsOpen("ctrl_option"))
+    return "the steering choice: tap ctrl_option.btn_click_ctrl or ctrl_option.btn_gravity_ctrl";
+  if (!battle.m_pause || g.ui.IsOpen("pause")) return std::nullopt;
+  switch (battle.tutorial.m_tutorial) {
+    case 2:
+      return "a steering press: hold battle.btn_battle_left (or btn_battle_right) for a frame";
+    case 3:
+      return "item slot 1: tap battle.btn_battle_item_1";
+    case 5:
+      return "the transform: tap battle.btn_shapeshift";
+    default:
+      return std::nullopt;
+  }
+}
+
 void RunUntil(Session& s, bool all) {
   Game& g = s.game();
   for (double t = 0; t < kLongestRace; t += kFrame) {
@@ -173,6 +200,9 @@ void RunUntil(Session& s, bool all) {
     const platform::EntityHandle player = g.race_manager.m_player;
     const bool racing = g.race_manager.PlayerCar() != nullptr && !g.carlist.empty();
     const bool online = g.race_manager.m_netrace;
+    // The tutorial's pauses last until the player answers: no number of frames ends them.
+    if (const auto wait = TutorialWait(g))
+      Malformed("the first-race tutorial holds the race until " + *wait);
     s.Frame(kFrame);
     StopIfLeft(g, racing, online, player);
   }
@@ -198,6 +228,21 @@ std::string Optional(const std::optional<bool>& v) {
   return v ? (*v ? "true" : "false") : "none";
 }
 
+// Seconds as m:ss:cc.
+std::string Clock(double seconds) {
+  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
+                centis % 100);
+  return text;
+}
+
+// The laps a lap-time list shows: those the level has, the HUD's three at most (three for a
+// race of no laps, whose lap times still count).
+int ShownLaps(int maxround) {
+  return maxround <= 0 ? 3 : std::min(maxround, 3);
+}
+
 void ShowRace(Session& s, const Args&) {
   Game& g = s.game();
   const race::RaceManager& rm = g.race_manager;
@@ -211,9 +256,12 @@ void ShowRace(Session& s, const Args&) {
   for (platform::EntityHandle car : rm.m_constcarlist) {
     const race::Car* c = rm.CarOf(car);
     if (c == nullptr) continue;
-    o << g.entity_system.Name(car) << " place " << rm.PlaceOf(car) << " lap " << c->m_round
-      << " laptimes " << c->m_roundtime[0] << "," << c->m_roundtime[1] << "," << c->m_roundtime[2]
-      << " time " << c->m_racetime << " progress "
+    std::string laptimes;
+    for (int lap = 0; lap < ShownLaps(rm.m_maxround); ++lap)
+      laptimes += (lap ? "," : "") + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
+    o << g.entity_system.Name(car) << " place " << rm.PlaceOf(car) << " laps " << c->m_round << "/"
+      << rm.m_maxround << " laptimes " << laptimes << " time " << Clock(c->m_racetime)
+      << " progress "
       << (g.entity_system.Car(car) != nullptr ? g.entity_system.Car(car)->RaceProgress() : 0)
       << " hp " << Rounded(c->m_hp) << "/" << Rounded(c->m_maxhp) << " gold " << c->m_gold
       << (c->m_isplayer ? " steering " + std::string(SteeringText(s, car)) : "")
@@ -262,16 +310,16 @@ race::Car& NamedCar(Session& s, const std::string& name) {
 
 namespace {
 
-// Seconds as m:ss:cc.
-std::string Clock(double seconds) {
-  const auto centis = static_cast<long long>(seconds * 100 + 0.5);
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", centis / 6000, centis / 100 % 60,
-                centis % 100);
-  return text;
+// The name the standings page shows beside a car: a name symbol's key, or the name as text
+// (the shell's player name for the player's car), in quotes.
+std::string ShownName(Game& g, const race::Car& c) {
+  if (c.m_nameid != "0000") return "playername" + c.m_nameid;
+  constexpr std::size_t kMostNameBytes = 64;
+  return "\"" +
+         core::CleanUtf8(c.m_isplayer ? g.bridge.GetPlayerName() : c.m_name, kMostNameBytes) + "\"";
 }
 
-// Every car in its final order: entity name, place, lap times and finish time.
+// Every car in its final order: place, entity name, shown name, lap times and finish time.
 void ShowStandings(Session& s, const Args&) {
   Game& g = s.game();
   race::RaceManager& rm = g.race_manager;
@@ -280,8 +328,8 @@ void ShowStandings(Session& s, const Args&) {
   for (platform::EntityHandle car : rm.m_ranks) {
     const race::Car* c = rm.CarOf(car);
     if (c == nullptr) continue;
-    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car));
-    line += " laps";
+    std::string line = std::to_string(++place) + " " + std::string(g.entity_system.Name(car)) +
+                       " " + ShownName(g, *c) + " laps";
     for (int lap = 0; lap < std::min(c->m_round, 3); ++lap)
       line += " " + Clock(c->m_roundtime[static_cast<std::size_t>(lap)]);
     // A car out of the race (eliminated or destroyed) has no finish time.

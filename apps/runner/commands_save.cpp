@@ -1,6 +1,7 @@
 // The save: the shell's save and load, restarts, set-up of saved values, and checks.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <tuple>
@@ -10,6 +11,9 @@
 #include "host/save_file.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
+#include "state/festival.hpp"
+#include "state/net_race.hpp"
+#include "state/task.hpp"
 
 namespace runner {
 
@@ -53,15 +57,46 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
+// The numbered keys of the save's lists that the game writes only for the entries a list
+// holds now: the key's stem, its last number and whether it holds a text.
+struct ListKeys {
+  std::string_view stem;
+  long long last;
+  bool text;
+};
+constexpr ListKeys kListKeys[] = {
+    {"festcoin", state::FestivalCoins::kMaxFestivals, false},
+    {"racename", static_cast<long long>(state::OnlineClaims::kMaxRaces), true},
+    {"task_", state::DailyTasks::kSlots, false},
+};
+
+// Whether a key the game writes holds a text (a key of a list, at any of its numbers, as
+// well as the keys it writes now); nothing for a key the game never writes.
+std::optional<bool> HoldsText(const platform::SaveTable& like, const std::string& key) {
+  if (const platform::SaveValue* now = like.Find(key))
+    return std::holds_alternative<std::string>(*now);
+  for (const ListKeys& list : kListKeys) {
+    if (key.size() <= list.stem.size() || key.compare(0, list.stem.size(), list.stem) != 0)
+      continue;
+    const std::string number = key.substr(list.stem.size());
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (ec == std::errc() && end == number.data() + number.size() && number[0] != '0' && n >= 1 &&
+        n <= list.last)
+      return list.text;
+  }
+  return std::nullopt;
+}
+
 // "KEY = VALUE" of a set-up command from word `at` on: the key and its value, typed as
 // the game keeps that key.
 std::pair<std::string, platform::SaveValue> KeyValue(const platform::SaveTable& like, const Args& a,
                                                      std::size_t at, const std::string& usage) {
   if (a.size() != at + 3 || a[at + 1] != "=") Malformed("usage: " + usage);
   const std::string& key = a[at];
-  const platform::SaveValue* now = like.Find(key);
-  if (now == nullptr) Unknown("save key", key, KeysOf(like.Values()));
-  if (std::holds_alternative<std::string>(*now)) return {key, a[at + 2]};
+  const std::optional<bool> text = HoldsText(like, key);
+  if (!text) Unknown("save key", key, KeysOf(like.Values()));
+  if (*text) return {key, a[at + 2]};
   return {key, ParseNumber(a[at + 2], "the value of " + key)};
 }
 
@@ -134,35 +169,39 @@ void Store(Session& s, const Args& a) {
   }
 }
 
-// expect save KEY OP VALUE, with OP one of = != > <.
+// expect save KEY OP VALUE, with OP one of = != > <; expect save KEY absent.
 void ExpectSave(Session& s, const Args& a) {
   static const std::vector<std::string> ops{"=", "!=", ">", "<"};
-  if (a.size() != 5 || std::find(ops.begin(), ops.end(), a[3]) == ops.end())
-    Malformed("usage: expect save KEY =|!=|>|< VALUE");
+  const bool absent = a.size() == 4 && a[3] == "absent";
+  if (!absent && (a.size() != 5 || std::find(ops.begin(), ops.end(), a[3]) == ops.end()))
+    Malformed("usage: expect save KEY =|!=|>|< VALUE | KEY absent");
   const platform::SaveTable table = LiveTable(s);
   const platform::SaveValue* v = table.Find(a[2]);
-  const std::string& op = a[3];
-  std::string hint;
-  if (v == nullptr) {
-    const auto near = Nearest(a[2], KeysOf(table.Values()));
-    if (!near.empty()) hint = "; did you mean '" + near.front() + "'?";
-  }
-  const std::string actual = v == nullptr ? "(absent)" : ValueText(*v);
-  if (op == ">" || op == "<") {
-    const double bound = ParseNumber(a[4], "the bound");
-    const double* n = v == nullptr ? nullptr : std::get_if<double>(v);
-    if (n == nullptr || (op == ">" ? !(*n > bound) : !(*n < bound)))
-      ExpectFailed("save " + a[2] + ": expected " + op + " " + core::NumberText(bound) + ", got " +
-                   actual + hint);
+  if (absent) {
+    if (v != nullptr) ExpectFailed("save " + a[2] + ": expected absent, got " + ValueText(*v));
     return;
   }
-  std::string expected = a[4];
-  if (v != nullptr && std::holds_alternative<std::string>(*v)) expected = "\"" + a[4] + "\"";
-  if (v != nullptr && std::holds_alternative<double>(*v))
-    expected = core::NumberText(ParseNumber(a[4], "the expected value"));
-  if (v == nullptr || (actual == expected) != (op == "="))
+  const std::string& op = a[3];
+  if (v == nullptr) {
+    const auto near = Nearest(a[2], KeysOf(table.Values()));
+    ExpectFailed("save " + a[2] + ": the key is not in the save table" +
+                 (near.empty() ? "" : "; did you mean '" + near.front() + "'?"));
+  }
+  const std::string actual = ValueText(*v);
+  if (op == ">" || op == "<") {
+    const double bound = ParseNumber(a[4], "the bound");
+    const double* n = std::get_if<double>(v);
+    if (n == nullptr || (op == ">" ? !(*n > bound) : !(*n < bound)))
+      ExpectFailed("save " + a[2] + ": expected " + op + " " + core::NumberText(bound) + ", got " +
+                   actual);
+    return;
+  }
+  const std::string expected = std::holds_alternative<std::string>(*v)
+                                   ? "\"" + a[4] + "\""
+                                   : core::NumberText(ParseNumber(a[4], "the expected value"));
+  if ((actual == expected) != (op == "="))
     ExpectFailed("save " + a[2] + ": expected " + (op == "=" ? "" : "not ") + expected + ", got " +
-                 actual + hint);
+                 actual);
 }
 
 }  // namespace
@@ -195,20 +234,25 @@ void RegisterSaveCommands(CommandTable& t) {
               "sets one value of the live player state by its save key, as a load would "
               "(no day change); or gives the level records N stars in all",
               SetSave};
-  ShowTargets()["save"] = {"show save [PREFIX]",
-                           "the save table the game would write now, keys in natural order",
+  ShowTargets()["save"] = {"show save [KEY|PREFIX]",
+                           "the save table the game would write now, keys in natural order; one "
+                           "key when the table holds it, else the keys with that prefix",
                            [](Session& s, const Args& a) {
-                             Need(a, 2, 3, "show save [PREFIX]");
+                             Need(a, 2, 3, "show save [KEY|PREFIX]");
                              const platform::SaveTable table = LiveTable(s);
                              const std::string prefix = a.size() > 2 ? a[2] : "";
                              std::vector<std::string> keys;
+                             // A key the table holds is shown alone; otherwise a prefix.
+                             const bool whole = table.Find(prefix) != nullptr;
                              for (const auto& [key, value] : table.Values())
-                               if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+                               if (whole ? key == prefix : key.rfind(prefix, 0) == 0)
+                                 keys.push_back(key);
                              std::sort(keys.begin(), keys.end(), NaturalLess);
                              for (const std::string& key : keys)
                                s.out() << key << " = " << ValueText(*table.Find(key)) << "\n";
                            }};
-  ExpectTargets()["save"] = {"expect save KEY =|!=|>|< VALUE", "checks one value of the save table",
+  ExpectTargets()["save"] = {"expect save KEY =|!=|>|< VALUE | KEY absent",
+                             "checks one value of the save table, or that it has no such key",
                              ExpectSave};
 }
 

@@ -2,6 +2,7 @@
 // promotion answers, and what the shell was asked.
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
+#include "runner/request_names.hpp"
 
 namespace runner {
 
@@ -154,8 +156,19 @@ void RegisterShellCommands(CommandTable& t) {
       "service's answers, its answer to the video request, a symbol it registers, the "
       "player's name and id, whether the QQ line shows, or calls an entry point",
       Shell};
-  ShowTargets()["requests"] = {"show requests", "every system request so far",
-                               [](Session& s, const Args&) { ShowKind(s, {"SystemRequest "}); }};
+  ShowTargets()["requests"] = {
+      "show requests", "every system request so far, each code with its name",
+      [](Session& s, const Args& a) {
+        Need(a, 2, 2, "show requests");
+        for (const auto& line : s.host().bridge().record().Lines()) {
+          if (line.rfind("SystemRequest ", 0) != 0) continue;
+          int code = 0;
+          const std::string digits = line.substr(14);
+          std::from_chars(digits.data(), digits.data() + digits.size(), code);
+          const std::string name = RequestName(code);
+          s.out() << line << (name.empty() ? "" : " " + name) << "\n";
+        }
+      }};
   // expect requests CODE...: every system request so far, in order.
   ExpectTargets()["requests"] = {
       "expect requests CODE...", "every system request so far, in order",
@@ -179,10 +192,9 @@ void RegisterShellCommands(CommandTable& t) {
     return false;
   };
   const auto expect_kind = [holds](const char* what, std::vector<std::string> prefixes, bool no) {
-    return [holds, what, prefixes, no](Session& s, const Args& a) {
-      const std::string text = Rest(a, no ? 3 : 2);
-      if (text.empty())
-        Malformed(std::string("usage: expect ") + (no ? "no " : "") + what + " TEXT");
+    return [holds, what, prefixes, no](Session& s, const Args&) {
+      const std::string text =
+          LineText(s, no ? 3 : 2, 0, std::string("expect ") + (no ? "no " : "") + what + " TEXT");
       if (holds(s, prefixes, text) == no)
         ExpectFailed(std::string(what) + (no ? ": a call holds \"" : ": no call holds \"") + text +
                      "\"");

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "core/format.hpp"
 #include "runner/commands.hpp"
 #include "runner/control_path.hpp"
 #include "runner/nearest.hpp"
+#include "runner/page_svg.hpp"
 #include "ui/controls/checkbox.hpp"
 #include "ui/controls/mradiobutton.hpp"
 #include "ui/controls/radiobutton.hpp"
@@ -177,9 +180,53 @@ void ExpectControl(Session& s, const std::string& path, const std::string& prope
                  actual + "\"");
 }
 
+bool Within(const host::UiNode* n, const host::UiNode& root) {
+  for (; n != nullptr; n = n->parent)
+    if (n == &root) return true;
+  return false;
+}
+
+// Why a touch begun at the control's centre did not reach it, or nothing when it did: it
+// reached the control, a control below it, or (for a control that takes no touch events of
+// its own) the behaviour that drives it. A disabled control (input off) is reached when no
+// other control took the touch: it is no failure.
+std::optional<std::string> Missed(const host::UiNode& node, bool shown,
+                                  const host::TouchReceivers& touch,
+                                  const std::vector<host::UiNode*>& open) {
+  if (!shown) return "the control is hidden";
+  const host::UiNode* driver = &node;
+  while (driver != nullptr && driver->behaviour == nullptr)
+    driver = driver->parent;
+  for (const host::UiNode* n : touch.nodes)
+    if (Within(n, node) || (node.input && n == driver)) return std::nullopt;
+  if (!touch.taken)
+    return node.input ? std::optional<std::string>("no control took the touch") : std::nullopt;
+  // A disabled control's touch goes on to what holds it (a list that scrolls) and to the
+  // pages below: it covers the control only from a page above or from its own page.
+  const host::UiNode& taker = *touch.nodes.back();
+  const auto level = [&open](const host::UiNode& n) {
+    return std::find(open.begin(), open.end(), &n.Root()) - open.begin();
+  };
+  const bool covers = !Within(&node, taker) && level(taker) >= level(node);
+  if (node.input || covers) return "the touch went to " + taker.Path() + ", which covers it";
+  return std::nullopt;
+}
+
+// A tap at the control's centre that fails when the touch does not reach it.
 void Tap(Session& s, const std::string& path) {
   host::UiNode& node = ControlAt(s, path);
   const platform::Vec2 at = node.ScreenPosition();
+  const bool shown = Shown(node);
+  Ui(s).Touch(platform::TouchKind::Begin, kFinger, at.x, at.y);
+  // Judged before the end of the touch, which may close pages and remove controls.
+  const std::optional<std::string> missed =
+      Missed(node, shown, Ui(s).LastTouch(), Ui(s).OpenPages());
+  Ui(s).Touch(platform::TouchKind::End, kFinger, at.x, at.y);
+  if (missed) ExpectFailed("tap " + path + ": " + *missed);
+}
+
+// A touch begun and ended at a point, reporting nothing.
+void TouchAt(Session& s, platform::Vec2 at) {
   Ui(s).Touch(platform::TouchKind::Begin, kFinger, at.x, at.y);
   Ui(s).Touch(platform::TouchKind::End, kFinger, at.x, at.y);
 }
@@ -212,6 +259,14 @@ void Drag(Session& s, const Args& a) {
   Ui(s).Touch(platform::TouchKind::End, kFinger, from.x + dx, from.y + dy);
 }
 
+// The page's picture, written to a file named as the scenario's files are.
+void WriteSvg(Session& s, const host::UiNode& page, const std::string& name) {
+  const std::filesystem::path path = s.FilePath(name);
+  std::ofstream file(path);
+  file << PageSvg(page, Ui(s).OpenPages());
+  if (!file.flush()) Malformed("show page: " + path.string() + " cannot be written");
+}
+
 }  // namespace
 
 void RegisterUiCommands(CommandTable& t) {
@@ -230,27 +285,29 @@ void RegisterUiCommands(CommandTable& t) {
                   Ui(s).Close(LoadedPage(s, a[1]));
                 })};
   t["tap"] = {"tap PAGE.PATH | tap PAGE CONTROL",
-              "a touch begins and ends at the control's centre (see PATH below)",
+              "a touch begins and ends at the control's centre; fails when the touch does not "
+              "reach the control (hidden, or another control takes it)",
               Guarded([](Session& s, const Args& a) {
                 Need(a, 2, 3, "tap PAGE.PATH | tap PAGE CONTROL");
                 Tap(s, a.size() == 3 ? a[1] + "." + a[2] : a[1]);
               })};
-  t["touch"] = {"touch begin|move|end X Y [FINGER] | touch PAGE X Y",
-                "one touch event at a screen point (y up), or a tap relative to a page's centre",
-                Guarded([](Session& s, const Args& a) {
-                  Need(a, 4, 5, "touch begin|move|end X Y [FINGER] | touch PAGE X Y");
-                  if (a.size() == 4 && a[1] != "begin" && a[1] != "move" && a[1] != "end") {
-                    // A tap at a point relative to the page's centre.
-                    const platform::Vec2 c = LoadedPage(s, a[1]).ScreenPosition();
-                    const double x = c.x + ParseNumber(a[2], "X"), y = c.y + ParseNumber(a[3], "Y");
-                    Ui(s).Touch(platform::TouchKind::Begin, kFinger, x, y);
-                    Ui(s).Touch(platform::TouchKind::End, kFinger, x, y);
-                    return;
-                  }
-                  const int finger =
-                      a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
-                  Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
-                })};
+  t["touch"] = {
+      "touch begin|move|end X Y [FINGER] | touch PAGE X Y | touch PAGE.PATH",
+      "one touch event at a screen point (y up), or a tap relative to a page's centre "
+      "or at a control's centre, reporting nothing",
+      Guarded([](Session& s, const Args& a) {
+        const char* usage = "touch begin|move|end X Y [FINGER] | touch PAGE X Y | touch PAGE.PATH";
+        if (a.size() == 2 && a[1].find('.') != std::string::npos)
+          return TouchAt(s, ControlAt(s, a[1]).ScreenPosition());
+        Need(a, 4, 5, usage);
+        if (a.size() == 4 && a[1] != "begin" && a[1] != "move" && a[1] != "end") {
+          // A tap at a point relative to the page's centre.
+          const platform::Vec2 c = LoadedPage(s, a[1]).ScreenPosition();
+          return TouchAt(s, {c.x + ParseNumber(a[2], "X"), c.y + ParseNumber(a[3], "Y")});
+        }
+        const int finger = a.size() == 5 ? static_cast<int>(ParseInt(a[4], "the finger")) : kFinger;
+        Ui(s).Touch(Kind(a[1]), finger, ParseNumber(a[2], "X"), ParseNumber(a[3], "Y"));
+      })};
   t["drag"] = {"drag PAGE.PATH DX DY SECONDS",
                "a touch from the control's centre, moved once a frame by DX, DY over SECONDS",
                Guarded(Drag)};
@@ -281,18 +338,29 @@ void RegisterUiCommands(CommandTable& t) {
                   "adds a folder of layouts (relative to the scenario) in front of the game's own",
                   [](Session& s, const Args& a) {
                     Need(a, 2, 2, "layouts DIR");
-                    const std::filesystem::path dir = s.base_dir / a[1];
+                    const std::filesystem::path dir = s.FilePath(a[1]);
                     if (!std::filesystem::is_directory(dir))
                       Malformed("layouts: " + dir.string() + " is no folder");
                     s.AddLayoutDir(dir);
                   }};
   ShowTargets()["page"] = {
-      "show page PAGE",
-      "the page's visible controls in tree order, with kind, symbol, text, input, tint and "
-      "animation",
+      "show page PAGE [svg FILE]",
+      "whether the page is open (as a window or dialog), then its visible controls in tree "
+      "order, with kind, symbol, text, input, tint and animation; with svg, a picture of it "
+      "as laid out now, the pages above it drawn over it, written to FILE",
       [](Session& s, const Args& a) {
-        Need(a, 3, 3, "show page PAGE");
-        s.out() << Ui(s).Describe(LoadedPage(s, a[2]));
+        if (a.size() != 3 && (a.size() != 5 || a[3] != "svg"))
+          Malformed("usage: show page PAGE [svg FILE]");
+        const host::UiNode& page = PageLoading(s, a[2]);
+        if (a.size() == 5) return WriteSvg(s, page, a[4]);
+        // The first line says how the page is shown: open as a window or dialog, or closed.
+        std::string text = Ui(s).Describe(page);
+        const std::string state = " " + OpenState(&page);
+        if (text.empty())
+          text = page.name + " (" + page.kind + ")" + state + " hidden\n";
+        else
+          text.insert(text.find('\n'), state);
+        s.out() << text;
       }};
   ExpectTargets()["page"] = {
       "expect page PAGE open|closed|dialog|window | PAGE CONTROL PROPERTY [VALUE]",
@@ -324,9 +392,15 @@ void RegisterUiCommands(CommandTable& t) {
       "expect control PAGE.PATH PROPERTY [VALUE]",
       "text T, symbol S, material M, tint R,G,B,A, animation (or anim) NAME[ over][ at T], "
       "ratio R (a slider), visible, hidden, enabled, disabled, checked, unchecked, position X Y "
-      "[TOL], size W H [TOL], scroll S [TOL]",
+      "[TOL], size W H [TOL], scroll S [TOL]; or absent (no control at the path)",
       Guarded([](Session& s, const Args& a) {
         if (a.size() < 4) Malformed("usage: expect control PAGE.PATH PROPERTY [VALUE]");
+        if (a[3] == "absent") {
+          Need(a, 4, 4, "expect control PAGE.PATH absent");
+          if (const host::UiNode* node = ControlIfAny(s, a[2]))
+            ExpectFailed("control " + a[2] + ": expected absent, found " + node->Path());
+          return;
+        }
         ExpectControl(s, a[2], a[3], a, 4);
       })};
 }

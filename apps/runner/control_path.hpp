@@ -14,8 +14,20 @@ namespace runner {
 // The loaded page of that name; an unknown one is malformed, naming the nearest pages.
 host::UiNode& LoadedPage(Session& s, const std::string& name);
 
+// The page of that name, loaded from its layout when nothing has loaded it yet (without
+// opening it); an unknown one is malformed, naming the nearest pages.
+host::UiNode& PageLoading(Session& s, const std::string& name);
+
+// How a page is shown, in one word pair as `show page` and `show pages` print it:
+// "open window", "open dialog" or "closed".
+std::string OpenState(const host::UiNode* page);
+
 // The control of the path; a step that finds nothing is malformed, naming the step.
 host::UiNode& ControlAt(Session& s, const std::string& path);
+
+// The control of the path, or nothing when its last step finds none; a path whose earlier
+// steps find nothing is malformed as for ControlAt.
+host::UiNode* ControlIfAny(Session& s, const std::string& path);
 
 // The id a control sends with its events (a button's id), else the control's own.
 long long SentId(const host::UiNode& node);

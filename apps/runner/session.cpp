@@ -106,6 +106,8 @@ void Session::Restart() {
                   b.promotions,      b.show_luck,         b.have_promotion,    b.show_qq,
                   b.more_game_count, b.player_name(),     b.player_id(),       b.online};
     failed_saves_ += b.failed_saves();
+    const auto& lines = hosted_->game().log.Lines();
+    earlier_log_.insert(earlier_log_.end(), lines.begin(), lines.end());
   }
   hosted_.reset();
   problems_shown_ = 0;
@@ -155,6 +157,7 @@ void Session::Reset() {
   app_started = false;
   frames_ = 0;
   failed_saves_ = 0;
+  earlier_log_.clear();
   layout_dirs_.clear();
   checked = quit = false;
   last_spend.reset();
@@ -196,7 +199,8 @@ bool Blank(const std::string& line) {
 
 void Session::Execute(const std::string& raw) {
   checked = false;
-  const Args words = SplitWords(WithoutComment(raw));
+  line_ = WithoutComment(raw);
+  const Args words = SplitWords(line_);
   if (words.empty()) return;
   auto& commands = Commands();
   auto it = commands.find(words[0]);
@@ -208,6 +212,13 @@ void Session::Execute(const std::string& raw) {
     throw;
   }
   ShowProblems();
+}
+
+std::vector<std::string> Session::LogLines() const {
+  std::vector<std::string> lines = earlier_log_;
+  const auto& now = hosted_->game().log.Lines();
+  lines.insert(lines.end(), now.begin(), now.end());
+  return lines;
 }
 
 void Session::ShowProblems() {
@@ -222,8 +233,7 @@ int Session::FailedSaves() const {
 }
 
 int Session::Play(std::istream& in, const std::string& name, Source source) {
-  const bool typed = source == Source::Terminal || source == Source::Pipe;
-  const bool echo = !options_.quiet && source == Source::File;
+  const bool echo = !options_.quiet && (source == Source::File || source == Source::Pipe);
   if (source == Source::Terminal)
     out_ << "kart " << KART_VERSION << ": type help for the commands, quit to leave\n";
   std::string line;
@@ -252,8 +262,14 @@ int Session::Play(std::istream& in, const std::string& name, Source source) {
       line_status = 2;
     }
     if (Blank(command)) continue;
-    if (typed) {
-      status = line_status;  // a shell ends with the status of its last command
+    if (record_to != nullptr && line_status == 0) *record_to << line << "\n" << std::flush;
+    if (source == Source::Terminal) {
+      status = line_status;  // a person's shell ends with the status of its last command
+      continue;
+    }
+    if (source == Source::Pipe) {
+      // A piped shell goes on, but cannot pass over a failure: its first one is its status.
+      if (status == 0) status = line_status;
       continue;
     }
     if (line_status != 0) return line_status;

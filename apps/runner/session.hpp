@@ -45,7 +45,8 @@ struct SessionOptions {
 enum class Source {
   File,         // a scenario file: stops at the first bad line
   Terminal,     // a person types: banner, prompt, "ok" for passing checks, goes on after errors
-  Pipe,         // standard input that is no terminal: goes on after errors, no prompt
+  Pipe,         // standard input that is no terminal: echoes, goes on after errors, ends
+                // with the first failure's status
   CommandLine,  // lines made from the command line: errors read as the command line's
 };
 class Session;
@@ -88,13 +89,21 @@ class Session {
   host::HeadlessClock& clock() { return clock_; }
   std::ostream& out() { return out_; }
   const SessionOptions& options() const { return options_; }
-  // The folder relative paths of the scenario are taken from.
+  // The folder relative paths of the scenario are taken from: the scenario file's, or the
+  // working folder for lines typed or piped in.
   std::filesystem::path base_dir;
+  // A file a line names: a relative name from base_dir.
+  std::filesystem::path FilePath(const std::string& name) const { return base_dir / name; }
   // Folders of layouts searched before the game's own, for the rest of the run.
   void AddLayoutDir(const std::filesystem::path& dir);
   // Loads the save when a save exists and this app has not loaded it yet, as the title
   // page does before anything can write over it.
   void EnsureLoaded();
+  // The line being run, without its comment, as it was written.
+  const std::string& line() const { return line_; }
+  // The game's log lines of this session: those of earlier apps (before a restart), then
+  // the running app's.
+  std::vector<std::string> LogLines() const;
   // Whether the line ran was a check that passed (`ok` on a terminal).
   bool checked = false;
   // Set by `quit`: the scenario stops after this line.
@@ -103,6 +112,8 @@ class Session {
   int FailedSaves() const;
   // Whether the shell has started this app (GameInit runs once per process).
   bool app_started = false;
+  // Where every accepted line is written as a scenario (kart shell --record), or nothing.
+  std::ostream* record_to = nullptr;
   // The answer of the last `spend`, for `expect spend`.
   std::optional<bool> last_spend;
 
@@ -124,6 +135,8 @@ class Session {
   std::vector<std::filesystem::path> layout_dirs_;
   long long frames_ = 0;
   bool used_ = false;  // whether anything reached the host or game since it was built
+  std::string line_;
+  std::vector<std::string> earlier_log_;  // of the apps before the last restart
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.

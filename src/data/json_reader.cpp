@@ -1,7 +1,9 @@
 #include "data/json_reader.hpp"
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <system_error>
 
 #include "core/format.hpp"
 
@@ -45,8 +47,16 @@ JsonDocument JsonReader::ParseFile(const std::filesystem::path& path) {
 }
 
 std::string JsonReader::ReadFile(const std::filesystem::path& path) {
+  // The system's reason goes with the name: a missing file, a folder, no permission.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw DataError(path.string() + ": cannot be read (it is a folder)");
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path.string() + ": cannot be read");
+  if (!in)
+    throw DataError(path.string() + ": cannot be read (" +
+                    (errno != 0 ? std::generic_category().message(errno) : "no reason given") +
+                    ")");
   std::string text;
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)

@@ -170,6 +170,9 @@ LevelRow ReadRow(const JsonReader& in, bool online) {
   }
   row.m_aiAttackSelf = in.Int("m_aiAttackSelf", 0, 1);
   row.m_maxRound = in.Int("m_maxRound", 0, 100);
+  // No car finishes a race of 0 laps: only knock-outs end it.
+  if (row.m_maxRound == 0 && row.m_Mode != kModeElimination)
+    in.At("m_maxRound").Fail("0 laps end a race only in an elimination race (m_Mode 3)");
   row.m_pointPerStar = in.Int("m_pointPerStar", 0, 1000000);
   ReadTargets(in, row);
   if (online) {

@@ -465,7 +465,10 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
   UiNode* holder = nullptr;
   if (auto it = touch_captures_.find(touch); it != touch_captures_.end()) holder = it->second;
   if (holder == nullptr) holder = capture_all_;
+  last_touch_.Clear();
   if (holder != nullptr) {
+    last_touch_.nodes.push_back(holder);
+    last_touch_.taken = true;
     DeliverTo(*holder, kind, touch, x, y);
   } else {
     const Snapshot snapshot(*this);
@@ -478,9 +481,10 @@ void HeadlessUi::Touch(platform::TouchKind kind, int touch, double x, double y) 
       bool taken = false;
       for (UiNode* n : hits) {
         if (n->behaviour == nullptr) continue;
+        last_touch_.nodes.push_back(n);
         const platform::Result r = TouchCallback(*n->behaviour, kind, touch, x, y);
         if (r && *r != 0) {
-          taken = true;
+          taken = last_touch_.taken = true;
           break;
         }
       }

@@ -17,6 +17,7 @@
 
 #include "data/json_document.hpp"
 #include "host/record.hpp"
+#include "host/touch_receivers.hpp"
 #include "host/ui_node.hpp"
 #include "platform/behaviour_registry.hpp"
 #include "platform/ui_system.hpp"
@@ -62,6 +63,8 @@ class HeadlessUi final : public platform::UiSystem {
   void KeyDown(int key);
   void KeyUp(int key);
   void Touch(platform::TouchKind kind, int touch, double x, double y);
+  // The nodes the last Touch was offered to, and whether one took it.
+  const TouchReceivers& LastTouch() const { return last_touch_; }
 
   // Reading what is shown.
   UiNode* LoadedPage(std::string_view name) const;
@@ -174,6 +177,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::deque<std::vector<UiNode*>> snapshots_;  // one per nesting depth; stable references
   std::size_t snapshot_depth_ = 0;
   std::vector<UiNode*> hits_;
+  TouchReceivers last_touch_;
 };
 
 }  // namespace host

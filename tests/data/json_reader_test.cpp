@@ -122,8 +122,12 @@ TEST_F(JsonReading, MalformedTextIsRefusedWithWhereAndWhy) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Error([&] { (void)Parse(text); }), expected);
   }
+  // A file that cannot be read names the system's reason.
   EXPECT_EQ(Error([&] { (void)JsonReader::ParseFile(dir_.path() / "none.json"); }),
-            (dir_.path() / "none.json").string() + ": cannot be read");
+            (dir_.path() / "none.json").string() + ": cannot be read (No such file or directory)");
+  std::filesystem::create_directory(dir_.path() / "folder.json");
+  EXPECT_EQ(Error([&] { (void)JsonReader::ParseFile(dir_.path() / "folder.json"); }),
+            (dir_.path() / "folder.json").string() + ": cannot be read (it is a folder)");
 }
 
 TEST_F(JsonReading, DeepNestingParsesAndNamesItsPath) {

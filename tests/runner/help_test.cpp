@@ -28,18 +28,53 @@ std::vector<std::string> EveryUsage() {
   return usages;
 }
 
+// Help text with its wrapping undone: every run of blanks and line ends as one blank.
+std::string Unwrapped(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '\n')
+      out += c;
+    else if (!out.empty() && out.back() != ' ')
+      out += ' ';
+  return " " + out + " ";
+}
+
+// The help of every command and target, as `kart help COMMAND [TARGET]` prints it.
+std::string EveryCommandsHelp() {
+  std::string help;
+  for (const auto& [name, command] : runner::Session::Commands())
+    help += runner::HelpText({name});
+  return Unwrapped(help);
+}
+
 // Help and the README's table come from, and must match, the table the runner dispatches on.
 TEST(Help, ListsEveryDispatchedCommandAsTheReadmeDoes) {
-  const std::string help = runner::HelpText({});
+  const std::string help = EveryCommandsHelp();
   const std::string readme = Readme();
   for (const std::string& usage : EveryUsage()) {
-    EXPECT_NE(help.find("  " + usage + " "), std::string::npos) << usage;
+    EXPECT_NE(help.find(" " + usage + " "), std::string::npos) << usage;
     std::string escaped;
     for (char c : usage)
       escaped += c == '|' ? std::string("\\|") : std::string(1, c);
     EXPECT_NE(readme.find("| `" + escaped + "` |"), std::string::npos)
         << "the README's table lacks " << usage;
   }
+}
+
+// The overview fits an 80-column terminal and names every command once, in its group;
+// show and expect list their targets.
+TEST(Help, TheOverviewFitsATerminalAndNamesEveryCommand) {
+  const std::string overview = runner::HelpText({});
+  std::istringstream lines(overview);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_LE(line.size(), 80u) << line;
+  for (const auto& [name, command] : runner::Session::Commands())
+    EXPECT_NE(overview.find("\n  " + name + " "), std::string::npos) << name;
+  for (const char* text :
+       {"\nGame and pages:\n", "\nRace:\n", "\nShop and shell answers:\n", "\nChecks:\n",
+        "\nListing:\n", " hud ", " standings", " log ", "not the subcommand kart race LEVEL"})
+    EXPECT_NE(overview.find(text), std::string::npos) << text;
+  EXPECT_EQ(overview.find("\nOther:\n"), std::string::npos) << "a command is in no group";
 }
 
 TEST(Help, OneCommandOrOneTargetAndTheNearestForAnUnknownOne) {
@@ -68,12 +103,12 @@ struct Typed {
   std::string out, err;
 };
 
-Typed Type(const std::string& lines) {
+Typed Type(const std::string& lines, runner::Source source = runner::Source::Terminal) {
   runner::SessionOptions options;
   std::ostringstream out, err;
   runner::Session session(options, out, err);
   std::istringstream in(lines);
-  const int status = session.Play(in, "<stdin>", runner::Source::Terminal);
+  const int status = session.Play(in, "<stdin>", source);
   return {status, out.str(), err.str()};
 }
 
@@ -91,6 +126,18 @@ TEST(Shell, ATerminalGetsPromptsOkAndTheLastCommandsStatus) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Type("seed 1\nfly\n").status, 2);
   EXPECT_EQ(Type("fly\nseed 1\n").status, 0);
+}
+
+// Lines piped in are echoed as a scenario's are, and the shell ends with the status of the
+// first line that failed, whatever follows it, so that a piped file cannot pass over it.
+TEST(Shell, APipeEchoesAndEndsWithTheFirstFailure) {
+  const Typed run =
+      Type("expect save gold = 1\nfly\nexpect save gold = 150\n", runner::Source::Pipe);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "> expect save gold = 1\n> fly\n> expect save gold = 150\n");
+  EXPECT_NE(run.err.find("<stdin>:2: unknown command 'fly'"), std::string::npos) << run.err;
+  EXPECT_EQ(Type("fly\nexpect save gold = 1\nseed 1\n", runner::Source::Pipe).status, 2);
+  EXPECT_EQ(Type("seed 1\nexpect save gold = 150\n", runner::Source::Pipe).status, 0);
 }
 
 }  // namespace

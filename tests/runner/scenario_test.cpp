@@ -48,10 +48,32 @@ TEST(Scenario, EveryScenarioFilePasses) {
   const auto dir = std::filesystem::path(KART_SOURCE_DIR);
   std::vector<std::filesystem::path> files = ScenarioFiles(dir / "tests" / "scenarios");
   files.push_back(dir / "scenarios" / "default.kart");
+  files.push_back(dir / "scenarios" / "walkthrough.kart");
   for (const auto& file : files) {
     const PlayResult run = PlayFile(file);
     EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
   }
+}
+
+// What show prints for a player or designer: the HUD decoded from its digit symbols, the
+// race's times in m:ss:cc with the level's laps, the standings' shown names, one save key
+// (not every key it prefixes), requests with their names, the record's tail, the open pages
+// and a closed page that says so.
+TEST(Scenario, ShowsReadAsAPlayerReads) {
+  const PlayResult run =
+      PlayFile(std::filesystem::path(KART_SOURCE_DIR) / "tests/scenarios/show_reads.kart");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* text : {
+           "SystemRequest 107 SE_CHANNEL_NUM\nSystemRequest 105 SE_CARRIERS_SUBFIX\n",
+           "\ntime 0:05:00\nplace 2 of 6\nlap 1 of 1\nslot 1 missile 2\nslot 2 acc 0\n"
+           "slot 3 none 0\nextra none\ntransform 0 cooling 0.24\nboost 0\nhp 40/40\ncoins 0\n",
+           "\nPlayer place 2 laps 0/1 laptimes 0:05:03 time 0:05:03 progress",
+           "\nbattle open window\n1 AI3 playername0077 laps 1:32:57 finish 1:32:57\n",
+           "\n3 Player \"Player\" laps 1:33:98 finish 1:33:98\n",
+           "\ngold = 150\ncar1 = 1\nGetPlayerName\ncamera ActiveProfile CameraLeftBack 2\n"
+           "GetPlayerName\ntopbar (page) closed\n",
+       })
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n---\n" << run.out;
 }
 
 // Each refused scenario says in its head how it stops: "# status: N" and "# error: TEXT".

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "runner/session.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(UiCommands, ShowPageListsTheVisibleControlsInTreeOrder) {
       "expect control test_echo.btn_ok tint 1 1 1 1\nexpect control test_echo.btn_ok enabled\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "test_echo (page)\n"
+            "test_echo (page) open window\n"
             "  btn_ok (button) symbol=btn_ok_n\n"
             "  chk_music (checkbox) symbol=chk_off\n"
             "  sld_volume (slider) animation=fill\n"
@@ -133,6 +135,39 @@ TEST(UiCommands, AScrolledListIsReadAlongItsAxis) {
   } catch (const runner::ScenarioError& e) {
     EXPECT_EQ(std::string(e.what()), "control test_echo.row scroll: expected \"5\", got \"120.4\"");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The picture of a page as laid out now: a rectangle and label for each visible control,
+// the controls that take touches outlined solid and the others dashed, and the dialog
+// above it drawn after (over) it; the file is named as the scenario's files are.
+TEST(UiCommands, ShowPageSvgDrawsThePageAndWhatCoversIt) {
+  const testing_support::TempDir dir;
+  runner::SessionOptions options;
+  options.quiet = true;
+  std::ostringstream out, err;
+  runner::Session session(options, out, err);
+  session.base_dir = dir.path();
+  std::istringstream in("shop 2\nopen vip_up dialog\nshow page shop svg shop.svg\n");
+  ASSERT_EQ(session.Play(in, "ui.kart"), 0) << err.str();
+  std::ifstream file(dir.path() / "shop.svg");
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string svg = text.str();
+  ASSERT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", 0), 0u) << svg;
+  const std::size_t gold = svg.find("<title>shop.shop_frame.shop_page_gold.btn_shop_gold_c_2<");
+  const std::size_t enter = svg.find("<title>vip_up.btn_enter_vip_up<");
+  ASSERT_NE(gold, std::string::npos) << svg;
+  ASSERT_NE(enter, std::string::npos) << svg;
+  EXPECT_LT(gold, enter) << "the dialog is drawn over the shop";
+  EXPECT_NE(svg.rfind("stroke=\"#d01010\" stroke-width=\"2\"", gold), std::string::npos);
+  EXPECT_EQ(svg.find("shop_page_cry"), std::string::npos) << "a hidden panel is not drawn";
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos) << "input-off controls";
+  EXPECT_NE(svg.find(">btn_enter_vip_up "), std::string::npos);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
 }  // namespace
