@@ -6,6 +6,7 @@
 #include "allocation_counter.hpp"
 #include "bench_host.hpp"
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

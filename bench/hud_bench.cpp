@@ -10,6 +10,7 @@
 #include "bench_host.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/race_start.hpp"
 
 namespace {

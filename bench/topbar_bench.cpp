@@ -6,6 +6,7 @@
 
 #include "allocation_counter.hpp"
 #include "runner/hosted_game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

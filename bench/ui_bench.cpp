@@ -9,9 +9,12 @@
 
 #include "allocation_counter.hpp"
 #include "bench_host.hpp"
+#include "career/career_pages.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "ui/controls/dial.hpp"
 #include "ui/controls/listcontrol.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

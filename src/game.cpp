@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/format.hpp"
+#include "game_pages.hpp"
 #include "race/register_race.hpp"
 #include "race/track/register_track.hpp"
 #include "state/save_reader.hpp"
@@ -28,11 +29,18 @@ Game::Game(platform::Ports ports, data::GameData data)
       NetRace(log),
       day_change(*this),
       events_manager(*this),
-      pages(*this) {
+      areas_(std::make_unique<PageAreas>(*this)),
+      pages{areas_->shell, areas_->race, areas_->career, areas_->shop} {
   ui::RegisterControlBehaviours(behaviours, *this);
   race::RegisterTrackBehaviours(*this);
-  pages.Register(behaviours);
+  areas_->Register(behaviours);
   race::RegisterRaceBehaviours(*this);
+}
+
+Game::~Game() = default;
+
+void Game::IsNetwork(bool online) {
+  pages.shop.daily_gift.IsNetwork(online);
 }
 
 std::optional<std::string> Game::CheckSave(const platform::SaveTable& table) const {

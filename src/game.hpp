@@ -2,6 +2,7 @@
 // Game: the one object that owns every table, state object and behaviour, and
 // implements the entry points the shell calls.
 
+#include <memory>
 #include <vector>
 
 #include "career/online/events_manager.hpp"
@@ -10,7 +11,6 @@
 #include "core/string_list.hpp"
 #include "data/game_data.hpp"
 #include "economy/payment_ledger.hpp"
-#include "game_pages.hpp"
 #include "platform/behaviour_registry.hpp"
 #include "platform/exports.hpp"
 #include "platform/ports.hpp"
@@ -36,12 +36,35 @@
 namespace state {
 class SaveReader;
 }
+namespace ui {
+class ShellPages;
+}
+namespace race {
+class RacePages;
+}
+namespace career {
+class CareerPages;
+}
+namespace economy {
+class ShopPages;
+}
+struct PageAreas;
+
+// The four page areas, one per feature folder. A file that uses an area includes the
+// area's header itself, so that this header (and every file that includes it) names no page.
+struct Pages {
+  ui::ShellPages& shell;
+  race::RacePages& race;
+  career::CareerPages& career;
+  economy::ShopPages& shop;
+};
 
 class Game final : public platform::GameExports {
  public:
   Game(platform::Ports ports, data::GameData tables);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+  ~Game() override;
 
   // Entry points of the shell.
   void Save(platform::SaveTable& table) override { playerdata.Save(table); }
@@ -56,7 +79,7 @@ class Game final : public platform::GameExports {
   void OnPurchased(int product_id) override;
   void OnRestored(int product_id) override;
   void OnGiftCode(std::string_view key, double value) override;
-  void IsNetwork(bool online) override { pages.shop.daily_gift.IsNetwork(online); }
+  void IsNetwork(bool online) override;
   // The online data store and the festival page's prize claim verdict.
   platform::OnlineStore& Online() override { return events_manager; }
   void GetRealReward(bool ok) override;
@@ -155,7 +178,11 @@ class Game final : public platform::GameExports {
   // The payment requests still unanswered.
   economy::PaymentLedger payments{log};
 
-  // The pages, in their areas.
+  // The pages, in their areas, built last: a page may reach every object above.
+ private:
+  std::unique_ptr<PageAreas> areas_;  // owns what pages refers to
+
+ public:
   Pages pages;
 
  private:

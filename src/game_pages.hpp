@@ -1,5 +1,5 @@
 #pragma once
-// Pages: the four page areas of the game, one per feature folder.
+// PageAreas: owns the four page areas that Game::pages refers to; only game.cpp builds it.
 
 #include "career/career_pages.hpp"
 #include "economy/shop_pages.hpp"
@@ -11,8 +11,8 @@ namespace platform {
 class BehaviourRegistry;
 }
 
-struct Pages {
-  explicit Pages(Game& game) : shell(game), race(game), career(game), shop(game) {}
+struct PageAreas {
+  explicit PageAreas(Game& game) : shell(game), race(game), career(game), shop(game) {}
   void Register(platform::BehaviourRegistry& registry) {
     shell.Register(registry);
     race.Register(registry);

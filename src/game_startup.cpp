@@ -7,6 +7,8 @@
 #include "core/saturating.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "race/pages/race_pages.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace rq = platform::system_request_type;
 

@@ -31,6 +31,21 @@ OUTSIDE = {
 WIRING_POINT = "src/game.hpp"
 WIRING_LAYERS = {"state", "ui", "ui/pages", "race", "career", "economy"}
 
+# The page areas, each built by one header that includes its pages. The game's pages call
+# each other's operations, so a .cpp of an area's pages may include another area's header,
+# above it too. These are the only edges between areas that go up.
+AREAS = {
+    "src/ui/pages/shell_pages.hpp": "ui/pages",
+    "src/race/pages/race_pages.hpp": "race",
+    "src/career/career_pages.hpp": "career",
+    "src/economy/shop_pages.hpp": "economy",
+}
+PAGE_LAYERS = set(AREAS.values())
+
+# game.hpp holds the areas behind forward declarations: it includes no area and no page
+# (a header that includes the page base), so that a page's change rebuilds only its users.
+PAGE_BASE = "src/ui/page.hpp"
+
 # Include roots, in the order the build searches them after the including file's folder.
 INCLUDE_ROOTS = ["src", "apps", "tests"]
 SOURCE_ROOTS = ["src", "apps", "tests", "bench", "fuzz"]
@@ -52,6 +67,8 @@ def layer_of(path):
 
 
 def allowed(source, target, from_layer, to_layer):
+    if source == WIRING_POINT and target in AREAS:
+        return False
     if from_layer == to_layer:
         return True
     if from_layer in OUTSIDE:
@@ -60,7 +77,18 @@ def allowed(source, target, from_layer, to_layer):
         return False
     if LOGIC.index(to_layer) < LOGIC.index(from_layer):
         return True
+    if target in AREAS:
+        return source.endswith(".cpp") and from_layer in PAGE_LAYERS
     return (target == WIRING_POINT and source.endswith(".cpp") and from_layer in WIRING_LAYERS)
+
+
+def is_page(root, path):
+    """Whether a header declares a page, that is includes the page base itself."""
+    if not path.endswith(".hpp"):
+        return False
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as text:
+        return any(resolve(root, path, *m.groups()) == PAGE_BASE
+                   for m in map(INCLUDE.match, text) if m)
 
 
 def resolve(root, source, kind, name):
@@ -105,6 +133,8 @@ def check(root):
                     problems.append(f"{where}: {unknown} belongs to no layer of the table")
                 elif not allowed(source, target, from_layer, to_layer):
                     problems.append(f"{where}: {from_layer} -> {to_layer} ({target}) is not allowed")
+                elif source == WIRING_POINT and is_page(root, target):
+                    problems.append(f"{where}: game.hpp includes the page {target}")
     return problems
 
 

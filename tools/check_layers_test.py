@@ -20,6 +20,8 @@ TREE = [
     "src/ui/pages/shell_pages.hpp",
     "src/race/car.hpp",
     "src/career/story.hpp",
+    "src/career/career_pages.hpp",
+    "src/economy/shop.hpp",
     "src/economy/shop_pages.hpp",
     "src/game.hpp",
     "src/host/headless_host.hpp",
@@ -58,6 +60,16 @@ CASES = [
     ("tests/race/x.cpp", '#include "support/game_fixture.hpp"', None),
     ("fuzz/x.cpp", '#include "game.hpp"', None),
     ("src/race/x.cpp", "#include <nlohmann/json.hpp>", None),
+    # A page's .cpp calls the pages of another area, above it too, through the area's header
+    # only; headers never, and game.hpp holds the areas behind forward declarations.
+    ("src/ui/pages/x.cpp", '#include "economy/shop_pages.hpp"', None),
+    ("src/race/pages/x.cpp", '#include "career/career_pages.hpp"', None),
+    ("src/career/x.cpp", '#include "ui/pages/shell_pages.hpp"', None),
+    ("src/ui/pages/x.hpp", '#include "economy/shop_pages.hpp"', "ui/pages -> economy"),
+    ("src/ui/pages/x.cpp", '#include "economy/shop.hpp"', "ui/pages -> economy"),
+    ("src/state/x.cpp", '#include "economy/shop_pages.hpp"', "state -> economy"),
+    ("src/game.hpp", '#include "economy/shop_pages.hpp"', "game -> economy"),
+    ("src/game.cpp", '#include "career/career_pages.hpp"', None),
 ]
 
 
@@ -95,6 +107,13 @@ class CheckLayersTest(unittest.TestCase):
                 problems = self.check("src/race/car.cpp", line)
                 self.assertEqual(len(problems), 1, problems)
                 self.assertTrue(problems[0].startswith("src/race/car.cpp:2: race -> host ("), problems[0])
+
+    def test_game_hpp_includes_no_page(self):
+        files = {path: "#pragma once\n" for path in TREE}
+        files["src/career/story.hpp"] = '#pragma once\n#include "ui/page.hpp"\n'
+        files["src/game.hpp"] = '#pragma once\n#include "race/car.hpp"\n#include "career/story.hpp"\n'
+        problems = check_layers.check(self.tree(files))
+        self.assertEqual(problems, ["src/game.hpp:3: game.hpp includes the page src/career/story.hpp"])
 
     def test_include_outside_the_tree_is_named(self):
         problems = self.check("src/race/x.cpp", '#include "race/no_such.hpp"')

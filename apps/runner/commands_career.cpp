@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/career_pages.hpp"
 #include "core/format.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"

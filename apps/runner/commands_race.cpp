@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "career/career_pages.hpp"
 #include "core/format.hpp"
 #include "core/utf8.hpp"
 #include "race/car.hpp"

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
 #include "runner/commands.hpp"
 #include "runner/nearest.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace runner {
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 
+#include "economy/shop_pages.hpp"
 #include "runner/commands.hpp"
 
 namespace runner {

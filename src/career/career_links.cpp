@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace career {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

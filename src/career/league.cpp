@@ -6,6 +6,7 @@
 #include "career/start_strip.hpp"
 #include "game.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

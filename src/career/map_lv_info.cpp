@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "career/career_pages.hpp"
 #include "career/control_fill.hpp"
 #include "career/start_strip.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/target_symbol.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/item_icons.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "career/control_fill.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

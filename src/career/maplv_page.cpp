@@ -5,11 +5,13 @@
 #include <string>
 
 #include "career/career_links.hpp"
+#include "career/career_pages.hpp"
 #include "career/control_fill.hpp"
 #include "game.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "race/level.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "economy/price.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
 #include "ui/control_constants.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

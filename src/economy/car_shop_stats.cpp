@@ -7,6 +7,7 @@
 #include "core/format.hpp"
 #include "economy/car_shop.hpp"
 #include "economy/price.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/saturating.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

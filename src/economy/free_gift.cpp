@@ -1,6 +1,7 @@
 #include "economy/free_gift.hpp"
 
 #include "economy/reward_cells.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 

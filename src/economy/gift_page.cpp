@@ -1,5 +1,6 @@
 #include "economy/gift_page.hpp"
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "state/analytics.hpp"
 #include "ui/controls/button.hpp"

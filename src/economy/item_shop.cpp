@@ -3,12 +3,15 @@
 #include <string>
 
 #include "economy/price.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "race/pages/race_pages.hpp"
 #include "state/analytics.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/saturating.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "ui/item_icons.hpp"
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

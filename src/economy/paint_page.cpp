@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

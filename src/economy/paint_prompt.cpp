@@ -1,5 +1,6 @@
 #include "economy/paint_prompt.hpp"
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "ui/control_constants.hpp"
 

@@ -1,6 +1,7 @@
 #include "economy/racer_level_up.hpp"
 
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

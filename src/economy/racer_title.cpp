@@ -5,6 +5,7 @@
 #include "game.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 #include "ui/title_properties.hpp"
 
 namespace economy {

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/listcontrol.hpp"
 #include "ui/controls/radiobutton.hpp"
 #include "ui/item_icons.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

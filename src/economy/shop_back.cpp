@@ -1,6 +1,8 @@
 // The shop's back step: to the page before it in the top bar, or back into a running race.
 #include "economy/shop.hpp"
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

@@ -3,6 +3,7 @@
 #include "economy/shop.hpp"
 #include "game.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

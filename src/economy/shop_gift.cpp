@@ -2,6 +2,7 @@
 #include "core/saturating.hpp"
 #include "economy/shop.hpp"
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

@@ -1,6 +1,7 @@
 #include "economy/shop_gift_info.hpp"
 
 #include "economy/reward_cells.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace economy {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/shop.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace economy {

@@ -4,6 +4,7 @@
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "economy/shop.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace economy {
 

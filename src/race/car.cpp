@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace race {
 

@@ -6,6 +6,7 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace race {
 

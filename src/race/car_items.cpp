@@ -5,6 +5,7 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/battle.hpp"
 
 namespace race {
 

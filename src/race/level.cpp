@@ -1,7 +1,9 @@
 #include "race/level.hpp"
 
+#include "career/career_pages.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace race {
 

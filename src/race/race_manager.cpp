@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/career_pages.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"

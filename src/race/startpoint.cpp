@@ -2,6 +2,7 @@
 
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace race {
 

@@ -4,11 +4,13 @@
 
 #include <fstream>
 
+#include "career/career_pages.hpp"
 #include "career/online/online_links.hpp"
 #include "game.hpp"
 #include "support/game_fixture.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/dial.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "economy/car_shop.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/daily_gift.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "economy/shop_pages.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace {

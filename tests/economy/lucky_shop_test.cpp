@@ -10,6 +10,7 @@
 #include "career/career_links.hpp"
 #include "economy/luck_shop_item.hpp"
 #include "economy/luckshop.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/shop_fixture.hpp"
 #include "support/stars.hpp"
 

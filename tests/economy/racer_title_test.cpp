@@ -6,10 +6,12 @@
 #include <string>
 
 #include "economy/racer_title.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "support/stars.hpp"
 #include "support/ui_fixture.hpp"
 #include "ui/controls/radiobutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/reward.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/shop_fixture.hpp"
 #include "ui/controls/button.hpp"
 

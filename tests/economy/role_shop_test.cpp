@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

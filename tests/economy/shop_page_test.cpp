@@ -2,7 +2,9 @@
 // the shell's visibility codes and the back step.
 #include <gtest/gtest.h>
 
+#include "economy/shop_pages.hpp"
 #include "race/pages/battle.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/pages/revive.hpp"
 #include "support/shop_fixture.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

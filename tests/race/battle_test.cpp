@@ -7,8 +7,10 @@
 #include <tuple>
 
 #include "race/pages/battle.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 #include "ui/controls/steerbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

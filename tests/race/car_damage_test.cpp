@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

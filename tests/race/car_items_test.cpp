@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

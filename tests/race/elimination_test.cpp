@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/ui_node.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

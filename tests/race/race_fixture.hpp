@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "career/career_pages.hpp"
 #include "game.hpp"
 #include "host/car_model.hpp"
 #include "race/car.hpp"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "career/career_pages.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

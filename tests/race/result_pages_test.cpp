@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop_pages.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race_fixture.hpp"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "race/pages/race_pages.hpp"
 #include "support/game_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "economy/shop.hpp"
+#include "economy/shop_pages.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 #include "ui/pages/topbar.hpp"
 
 namespace testing_support {

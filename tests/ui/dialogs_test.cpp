@@ -7,6 +7,7 @@
 
 #include "game.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "support/ui_fixture.hpp"
 #include "ui/pages/nextpage.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

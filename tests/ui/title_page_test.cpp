@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/shop_pages.hpp"
 #include "support/ui_fixture.hpp"
 #include "ui/pages/mainbox.hpp"
 #include "ui/pages/rating_reward.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/shop_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 #include "ui/pages/shown_again.hpp"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/career_pages.hpp"
 #include "career/online/net_read.hpp"
 #include "game.hpp"
 

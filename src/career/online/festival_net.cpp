@@ -4,13 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "career/career_pages.hpp"
 #include "career/online/online_links.hpp"
 #include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/dial.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -1,11 +1,13 @@
 #include "career/online/map_net.hpp"
 
+#include "career/career_pages.hpp"
 #include "career/online/online_links.hpp"
 #include "career/online/online_view.hpp"
 #include "career/online/race_info.hpp"
 #include "game.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/listbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

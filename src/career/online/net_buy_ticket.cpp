@@ -1,7 +1,9 @@
 #include "career/online/net_buy_ticket.hpp"
 
+#include "career/career_pages.hpp"
 #include "career/online/online_links.hpp"
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace career {

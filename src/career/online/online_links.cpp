@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -2,6 +2,7 @@
 
 #include "career/online/online_links.hpp"
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace career {

@@ -1,5 +1,6 @@
 #include "career/online/race_page_net.hpp"
 
+#include "career/career_pages.hpp"
 #include "career/online/online_links.hpp"
 #include "career/online/online_records.hpp"
 #include "career/online/online_view.hpp"
@@ -10,6 +11,7 @@
 #include "ui/controls/button.hpp"
 #include "ui/controls/listboxv.hpp"
 #include "ui/controls/scrollbarv.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace career {
 

@@ -4,8 +4,10 @@
 
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/steerbutton.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

@@ -1,6 +1,7 @@
 #include "race/pages/battle_transform.hpp"
 
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
 #include "race/pages/battle.hpp"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/item_icons.hpp"
 

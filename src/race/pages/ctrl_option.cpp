@@ -1,6 +1,7 @@
 #include "race/pages/ctrl_option.hpp"
 
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace race {
 

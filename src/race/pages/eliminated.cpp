@@ -1,6 +1,7 @@
 #include "race/pages/eliminated.hpp"
 
 #include "game.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

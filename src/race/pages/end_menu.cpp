@@ -3,9 +3,12 @@
 #include <numeric>
 #include <vector>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "race/leave_race.hpp"
+#include "race/pages/race_pages.hpp"
 #include "ui/pages/rating_reward.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

@@ -3,8 +3,10 @@
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/leave_race.hpp"
+#include "race/pages/race_pages.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/controls/slider.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

@@ -7,6 +7,7 @@
 #include "core/utf8.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

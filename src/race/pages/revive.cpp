@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/car.hpp"
 #include "race/leave_race.hpp"
+#include "race/pages/race_pages.hpp"
 #include "ui/controls/button.hpp"
 
 namespace race {

@@ -1,6 +1,8 @@
 #include "race/pages/study_end.hpp"
 
 #include "game.hpp"
+#include "race/pages/race_pages.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace race {
 

@@ -4,6 +4,7 @@
 
 #include "game.hpp"
 #include "race/pages/battle.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/pages/studyhint.hpp"
 
 namespace race {

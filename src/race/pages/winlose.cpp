@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "career/career_pages.hpp"
 #include "core/saturating.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "race/car.hpp"
 #include "race/coin_icon.hpp"
+#include "race/pages/race_pages.hpp"
 #include "race/race_gold.hpp"
 #include "race/target_symbol.hpp"
 #include "ui/pages/rating_reward.hpp"

@@ -1,5 +1,6 @@
 #include "ui/pages/gift_offer.hpp"
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 
 namespace ui {

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "career/career_pages.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "state/analytics.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/gift_offer.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace ui {
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/controls/button.hpp"

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 #include "ui/control_constants.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/mainbox.hpp"
 #include "ui/pages/rating_reward.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace ui {
 

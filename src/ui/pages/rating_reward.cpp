@@ -1,5 +1,6 @@
 #include "ui/pages/rating_reward.hpp"
 
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
 

@@ -1,6 +1,7 @@
 #include "ui/pages/topbar.hpp"
 
 #include "core/format.hpp"
+#include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "ui/controls/button.hpp"
 #include "ui/pages/shown_again.hpp"
