@@ -72,7 +72,7 @@ void LeaveRace(Game& g) {
   g.carlist.clear();
   g.race_manager.EmptyCarLists();
   g.race_manager.SetPlayer({});
-  g.race_manager.m_begin = false;
+  g.race_manager.Stop();
   for (const char* page : {"rank", "next", "winlose", "card", "level_end_menu", "battle",
                            "countdown", "scene_name", "story", "loading", "pause", "revive",
                            "battle_eliminated", "studyhint", "ctrl_option", "study_end"})

@@ -32,7 +32,7 @@ void DailyChallenge::FindCells() {
 }
 
 platform::Result DailyChallenge::EventActive(const platform::Caller&) {
-  game.race_manager.m_league = false;
+  game.race_manager.SetLeague(false);
   game.pages.shell.topbar.ShowBG(false);
   FindCells();
   const state::DailyChallenge& challenge = game.Challenge;
@@ -82,7 +82,7 @@ int DailyChallenge::Event_Start(const platform::ControlEvent&) {
   race::RaceManager& rm = game.race_manager;
   rm.SetMainLevel(data::kDailyMain);
   rm.SetSecondaryLevel(today);
-  rm.m_goldmodelid = 0;
+  rm.SetCoinLook(0);
   game.pages.shell.topbar.ShowPage("map_lv_info");
   return 1;
 }

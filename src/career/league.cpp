@@ -99,7 +99,7 @@ void League::ShowProgress(int round) {
 int League::Event_Back(const platform::ControlEvent&) {
   // Energy once charged always leads to its race.
   if (starting) return 1;
-  game.race_manager.m_league = false;
+  game.race_manager.SetLeague(false);
   game.race_manager.SetMainLevel(m_backlevel);
   game.pages.shell.topbar.ShowPage("map_lv");
   game.musiclist.CloseSound();

@@ -166,7 +166,7 @@ void MapLvInfo::StartRace() {
     game.log.Print(std::string("map_lv_info: ") + e.what());
   }
   CloseSelf();
-  game.race_manager.m_goldmodelid = 0;
+  game.race_manager.SetCoinLook(0);
   game.bridge.SystemRequest(platform::system_request_type::SE_HIDE_BANNER);
 }
 

@@ -186,7 +186,7 @@ int MapPage::Event_Back(const platform::ControlEvent&) {
 
 int MapPage::Event_Map_lv(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
-  game.race_manager.m_league = false;
+  game.race_manager.SetLeague(false);
   game.pages.shell.topbar.ShowPage("map_lv");
   game.musiclist.BtnSound();
   return 1;
@@ -194,7 +194,7 @@ int MapPage::Event_Map_lv(const platform::ControlEvent& e) {
 
 int MapPage::Event_Map_Cup(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
-  game.race_manager.m_league = true;
+  game.race_manager.SetLeague(true);
   game.pages.shell.topbar.ShowPage("map_lv_top");
   game.musiclist.BtnSound();
   return 1;

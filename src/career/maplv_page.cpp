@@ -226,7 +226,7 @@ int MapLvPage::Event_Map_lv_Info(const platform::ControlEvent& e) {
 
 int MapLvPage::Event_Map_Cup(const platform::ControlEvent& e) {
   game.race_manager.SetMainLevel(e.p0);
-  game.race_manager.m_league = true;
+  game.race_manager.SetLeague(true);
   game.pages.career.league.m_backlevel = map;
   game.pages.shell.topbar.ShowPage("map_lv_top");
   game.musiclist.BtnSound();

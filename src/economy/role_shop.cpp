@@ -177,8 +177,7 @@ int RoleShop::Event_Back(const platform::ControlEvent&) {
 int RoleShop::Event_Next(const platform::ControlEvent&) {
   game.musiclist.BtnSound();
   SelectForRacing();
-  game.race_manager.m_main_level = kTrialMain;
-  game.race_manager.m_secondary_level = kTrialSecondary;
+  game.race_manager.ChooseLevel(kTrialMain, kTrialSecondary);
   if (OpenWindow("story") != nullptr) game.pages.career.story.SetShowPage(1);
   CloseSelf();
   return 1;

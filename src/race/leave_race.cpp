@@ -10,7 +10,8 @@ void ClosePage(Game& game, std::string_view name) {
 }
 }  // namespace
 
-void LeaveRace(Game& game, const LeaveOptions& o) {
+void RaceManager::Leave(const LeaveOptions& o) {
+  Game& game = game_;
   game.bridge.EndLevel();
   game.bridge.Resume();
   game.carlist.clear();
@@ -23,11 +24,9 @@ void LeaveRace(Game& game, const LeaveOptions& o) {
   camera.ClearProfile();
   if (o.back_sound) game.musiclist.CloseSound();
   if (o.menu_music) game.musiclist.PlayMusicKey("music_main_page_2", -1);
-  RaceManager& rm = game.race_manager;
-  if (o.clear_begin) rm.m_begin = false;
-  rm.m_netrace = false;
-  rm.m_festivalrace = false;
-  rm.m_goldmodelid = 0;
+  if (o.clear_begin) Stop();
+  EndOnline();
+  SetCoinLook(0);
 }
 
 }  // namespace race

@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-class Game;
-
 namespace race {
 
 struct LeaveOptions {
@@ -20,6 +18,6 @@ struct LeaveOptions {
   bool clear_begin = true;
 };
 
-void LeaveRace(Game& game, const LeaveOptions& options);
+// RaceManager::Leave does the leaving.
 
 }  // namespace race

@@ -1,7 +1,8 @@
 #pragma once
-// race_manager: the race to run and the race in progress. The level pages write
+// race_manager: the race to run and the race in progress. The level pages choose
 // which level to race, the level entity and the start points fill its car lists,
-// the HUD ends the race through it and the end pages read the outcome.
+// the HUD ends the race through it and the end pages read the outcome. Pages read its
+// fields but change them only through its named operations.
 
 #include <array>
 #include <functional>
@@ -23,6 +24,7 @@ namespace race {
 
 class Level;
 class Car;
+struct LeaveOptions;
 
 // The car component's physics parameter ids and their names (id 28 is "CAR_PARAM_MAX").
 using car_physics_enum = platform::CarPhysics;
@@ -102,6 +104,50 @@ class RaceManager {
     m_playercarid = car_id;
     m_playerroleid = role_id;
   }
+
+  // What the pages change of the race, each in its one place.
+  // The HUD's opening: the level's mode and laps; from now on the race counts as begun.
+  void Begin(int mode, int laps) {
+    m_mode = mode;
+    m_maxround = laps;
+    m_begin = true;
+  }
+  // The HUD is down: the race no longer counts as begun.
+  void Stop() { m_begin = false; }
+  // Leaving a race before its end (see leave_race.hpp): the shell ends the level, the pages
+  // close, and the online flags and the coin look go back to a plain race.
+  void Leave(const LeaveOptions& options);
+  // A level set directly, without SetMainLevel's log lines (the racer trial, online races).
+  void ChooseLevel(int main, int secondary) {
+    m_main_level = main;
+    m_secondary_level = secondary;
+  }
+  // Whether the race to run is a cup round.
+  void SetLeague(bool cup) { m_league = cup; }
+  // The coin look of the race to run: 0 gold, 1 to 6 a festival coin.
+  void SetCoinLook(int look) { m_goldmodelid = look; }
+  // The online race chosen by its key, a festival race or not.
+  void ChooseOnlineRace(std::string key, bool festival) {
+    m_netracekey = std::move(key);
+    m_festivalrace = festival;
+  }
+  // A festival race that could not start is no festival race.
+  void CancelFestival() { m_festivalrace = false; }
+  // Online matching: the online level, and an online race runs.
+  void EnterOnline() {
+    ChooseLevel(data::kOnlineMain, 1);
+    m_netrace = true;
+  }
+  // The online race is over: the next race is an offline one.
+  void EndOnline() {
+    m_netrace = false;
+    m_festivalrace = false;
+  }
+  // The result page's verdict, won when the stars are above 0; the hub forgets it once shown.
+  void SetOutcome(bool won) { m_winlose = won; }
+  void ForgetOutcome() { m_winlose.reset(); }
+  // An eliminated car joins the cars out of the race, in elimination order.
+  void Eliminated(platform::EntityHandle car) { m_endcarlist.push_back(car); }
 
   Level* m_instancing = nullptr;
   int m_main_level = 0;

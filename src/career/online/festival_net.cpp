@@ -255,11 +255,10 @@ int FestivalNet::Event_FestivalRace(const platform::ControlEvent&) {
     return 0;
   }
   auto& rm = game.race_manager;
-  rm.m_netracekey = m_racekey;
-  rm.m_festivalrace = true;
-  rm.m_goldmodelid = race->extent.coin_look;
+  rm.ChooseOnlineRace(m_racekey, true);
+  rm.SetCoinLook(race->extent.coin_look);
   if (!game.pages.career.net_loading.Open(m_racekey, m_limit)) {
-    rm.m_festivalrace = false;
+    rm.CancelFestival();
     return 0;
   }
   --game.playerdata.m_festrace_count;

@@ -38,10 +38,7 @@ platform::Result NetLoading::EventActive(const platform::Caller&) {
     }
   }
   opponents_.clear();
-  auto& rm = game.race_manager;
-  rm.m_main_level = data::kOnlineMain;
-  rm.m_secondary_level = 1;
-  rm.m_netrace = true;
+  game.race_manager.EnterOnline();
   m_time = 0;
   shown = 0;
   started_ = false;

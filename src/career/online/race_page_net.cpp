@@ -172,9 +172,8 @@ int RacePageNet::Event_Start_NetRace(const platform::ControlEvent&) {
     game.pages.career.net_buy_ticket.Open(1);
     return 0;
   }
-  game.race_manager.m_netracekey = m_racekey;
   // A normal race, whatever a race left early may have left behind.
-  game.race_manager.m_festivalrace = false;
+  game.race_manager.ChooseOnlineRace(m_racekey, false);
   if (!game.pages.career.net_loading.Open(m_racekey, m_limit)) return 0;
   --game.playerdata.m_netrace_count;
   if (platform::Control* c = Find("net_race_count"))

@@ -111,12 +111,12 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   // 1. A fresh race: no extra item, no times, new driver name ids.
   static_cast<BattleRace&>(*this) = BattleRace{};
   standing.InitAiName();
-  // 2. The level's mode and laps, here and in the race manager.
+  // 2. The level's mode and laps, here and in the race manager, where the race begins
+  // now (only the level entity's frame reads that, never this opening).
   m_data = rm.CurrentRow();
   m_mode = m_data != nullptr ? m_data->m_Mode : data::kModeItemRace;
   m_maxround = m_data != nullptr ? std::clamp(m_data->m_maxRound, 0, 3) : 0;
-  rm.m_mode = m_mode;
-  rm.m_maxround = m_maxround;
+  rm.Begin(m_mode, m_maxround);
   // 3. Steering buttons and displays.
   m_ctrl_left = Control<ui::Steerbutton>("btn_battle_left");
   m_ctrl_right = Control<ui::Steerbutton>("btn_battle_right");
@@ -159,9 +159,7 @@ platform::Result Battle::EventActive(const platform::Caller&) {
   standing.SetTarget();
   if (platform::Control* coins = Find("gold_num_b")) coins->SetText("0");
   standing.HideSight();
-  // 14.
-  rm.m_begin = true;
-  // 15. An online race has no item slots and no transform markers.
+  // 14. An online race has no item slots and no transform markers.
   ShowNamed(*this, "battle_daoju1", !rm.m_netrace);
   if (rm.m_netrace) transform.HideOnlineMarkers();
   standing.SetCoinIcon();

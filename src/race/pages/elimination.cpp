@@ -85,7 +85,7 @@ void Elimination::Eliminate() {
   // A last car that has ended its race already keeps the knock-out due.
   if (behaviour != nullptr && behaviour->m_bRaceEnd) return;
   game_.carlist.erase(last);
-  rm.m_endcarlist.push_back(car);
+  rm.Eliminated(car);
   const bool hud_shown = battle_.m_object != nullptr && battle_.m_object->IsVisible();
   if (car == rm.m_player && hud_shown) {
     rm.RaceEnd();

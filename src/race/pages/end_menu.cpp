@@ -63,7 +63,7 @@ bool EndMenu::EndLevel(std::string_view page) {
   open_ = false;
   if (m_topbar == nullptr) m_topbar = &game.pages.shell.topbar;
   m_topbar->m_openpagename = std::string(page.empty() ? "main_page" : page);
-  LeaveRace(game, {.page = "level_end_menu"});
+  game.race_manager.Leave({.page = "level_end_menu"});
   return true;
 }
 

@@ -85,7 +85,7 @@ int Pause::Event_Exit(std::optional<std::string_view> obj, int, ExitValue p1) {
   else if (game.playerdata.FirstRaceTutorial() == 0)
     leave.next = LeaveOptions::Next::kTitle;
   leave.back_sound = leave.menu_music = p1 && !is_false;
-  LeaveRace(game, leave);
+  game.race_manager.Leave(leave);
   return 1;
 }
 

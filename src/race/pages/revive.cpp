@@ -83,7 +83,7 @@ int Revive::Event_Close(const platform::ControlEvent&) {
   LeaveOptions leave;
   leave.page = "revive";
   leave.clear_begin = false;
-  LeaveRace(game, leave);
+  game.race_manager.Leave(leave);
   return 1;
 }
 

@@ -110,8 +110,7 @@ platform::Result Winlose::EventActive(const platform::Caller&) {
   if (game.CtrlByChannel(ChannelSwitch::ctrl_rate_dialog) && release > 0 &&
       game.playerdata.m_evaluate == 0)
     OpenDialog("rate_pop");
-  rm.m_netrace = false;
-  rm.m_festivalrace = false;
+  rm.EndOnline();
   game.bridge.Save();
   ui::ShowRatingOffer(game, Find("btn_rate_f"), Find("rate_cry_tip2"));
   game.bridge.SystemRequest(platform::page_visibility::kResultSettled);
@@ -164,10 +163,10 @@ void Winlose::PayGold(int stored_stars) {
                           : 0;
     // A racer not owned (level 0) or without a row earns no racer bonus.
     if (role != nullptr && level >= 1) in.racer_bonus = role->gold_add.At(level);
-    rm.m_winlose = true;
+    rm.SetOutcome(true);
   } else {
     if (player.m_firstlose == 0) player.m_firstlose = 1;
-    rm.m_winlose = false;
+    rm.SetOutcome(false);
   }
   if (player.m_title_level != 0 && player.m_title_id != 0)
     if (const data::TitleRecord* title =

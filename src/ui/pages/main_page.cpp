@@ -129,7 +129,7 @@ void MainPage::RunTutorials() {
       (game.ChannelNum != "10000000" || game.CTCC_EGAME_TEST) && game.OpenIapDialog;
   if ((lost || newday) && gift_dialogs) {
     game.playerdata.m_newday = 0;
-    rm.m_winlose.reset();
+    rm.ForgetOutcome();
     if (newday) Event_Sign(platform::FromCode{});
   }
 }
