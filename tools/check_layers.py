@@ -11,8 +11,11 @@ import os
 import re
 import sys
 
-# The game logic, lowest first: a layer may include itself and any layer before it.
-LOGIC = ["core", "platform", "data", "state", "ui", "ui/pages", "race", "career", "economy", "game"]
+# The game logic, lowest first: a layer may include itself and any layer before it. The race
+# simulation (race) sits below its pages: it tells them what happens through the race
+# events it owns (race/race_events.hpp) and includes no page.
+LOGIC = ["core", "platform", "data", "state", "ui", "ui/pages", "race", "race/pages", "career",
+         "economy", "game"]
 
 # What each layer outside the logic may include besides itself.
 OUTSIDE = {
@@ -29,14 +32,15 @@ OUTSIDE = {
 # objects through it. Its .cpp files above the data may include it; no header may, so that
 # a header of one layer never drags in the layers above it.
 WIRING_POINT = "src/game.hpp"
-WIRING_LAYERS = {"state", "ui", "ui/pages", "race", "career", "economy"}
+WIRING_LAYERS = {"state", "ui", "ui/pages", "race", "race/pages", "career", "economy"}
 
 # The page areas, each built by one header that includes its pages. The game's pages call
 # each other's operations, so a .cpp of an area's pages may include another area's header,
-# above it too. These are the only edges between areas that go up.
+# above it too. These are the only edges between areas that go up; the race simulation
+# below the race pages may not take them.
 AREAS = {
     "src/ui/pages/shell_pages.hpp": "ui/pages",
-    "src/race/pages/race_pages.hpp": "race",
+    "src/race/pages/race_pages.hpp": "race/pages",
     "src/career/career_pages.hpp": "career",
     "src/economy/shop_pages.hpp": "economy",
 }
@@ -61,8 +65,8 @@ def layer_of(path):
         return parts[0] if parts[0] in OUTSIDE else None
     if len(parts) == 2:
         return "game" if parts[1].startswith("game") else None
-    if parts[1] == "ui":
-        return "ui/pages" if parts[2] == "pages" else "ui"
+    if parts[1] in ("ui", "race") and len(parts) > 3 and parts[2] == "pages":
+        return parts[1] + "/pages"
     return parts[1]
 
 

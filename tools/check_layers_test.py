@@ -21,6 +21,8 @@ TREE = [
     "src/race/car.hpp",
     "src/career/story.hpp",
     "src/career/career_pages.hpp",
+    "src/race/pages/race_pages.hpp",
+    "src/race/pages/battle.hpp",
     "src/economy/shop.hpp",
     "src/economy/shop_pages.hpp",
     "src/game.hpp",
@@ -43,7 +45,8 @@ CASES = [
     ("src/state/x.cpp", '#include "runner/session.hpp"', "state -> apps"),
     ("apps/runner/x.cpp", '#include "support/game_fixture.hpp"', "apps -> tests"),
     # A header may not reach up through the wiring point; core, platform and data never do.
-    ("src/race/pages/x.hpp", '#include "game.hpp"', "race -> game"),
+    ("src/race/pages/x.hpp", '#include "game.hpp"', "race/pages -> game"),
+    ("src/race/x.hpp", '#include "game.hpp"', "race -> game"),
     ("src/data/x.cpp", '#include "game.hpp"', "data -> game"),
     ("src/ui/controls/x.cpp", '#include "../../game.hpp"', None),
     ("src/race/pages/x.cpp", '#include "game.hpp"', None),
@@ -70,6 +73,14 @@ CASES = [
     ("src/state/x.cpp", '#include "economy/shop_pages.hpp"', "state -> economy"),
     ("src/game.hpp", '#include "economy/shop_pages.hpp"', "game -> economy"),
     ("src/game.cpp", '#include "career/career_pages.hpp"', None),
+    # The race simulation tells its pages through its events; it includes no page at all.
+    ("src/race/x.cpp", '#include "race/pages/battle.hpp"', "race -> race/pages"),
+    ("src/race/x.cpp", '#include "pages/race_pages.hpp"', "race -> race/pages"),
+    ("src/race/x.cpp", '#include "career/career_pages.hpp"', "race -> career"),
+    ("src/race/track/x.cpp", '#include "race/pages/race_pages.hpp"', "race -> race/pages"),
+    ("src/race/pages/x.cpp", '#include "race/car.hpp"', None),
+    ("src/race/pages/x.cpp", '#include "battle.hpp"', None),
+    ("src/career/x.cpp", '#include "race/pages/battle.hpp"', None),
 ]
 
 

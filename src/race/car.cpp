@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game.hpp"
-#include "race/pages/race_pages.hpp"
 
 namespace race {
 
@@ -31,7 +30,7 @@ void Car::Init(platform::EntityHandle self) {
   m_checkpoints = {};
   m_roundtime = {};
   m_uiMgr = &game_.ui;
-  m_battle = &game_.pages.race.battle;
+  m_battle = &game_.race_manager.Events();
   if (const platform::CarComponent* c = Component()) m_isplayer = c->IsPlayer();
   m_camera = &game_.bridge.GetCamera();
   m_useitemtime = 0;

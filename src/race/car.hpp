@@ -21,7 +21,7 @@
 
 namespace race {
 
-class Battle;
+class RaceEvents;
 
 // Item keys by item id 1..6.
 inline constexpr std::array<std::string_view, 6> itemstr = {"missile", "bubble", "acc",
@@ -151,7 +151,8 @@ class Car final : public EntityBehaviour, public platform::CarScript, public Rac
 
   platform::RaceCamera* m_camera = nullptr;
   platform::UiSystem* m_uiMgr = nullptr;
-  Battle* m_battle = nullptr;
+  // The HUD and the other race pages, as the race sees them.
+  RaceEvents* m_battle = nullptr;
 
  private:
   void AfterRaceCamera(double dt);

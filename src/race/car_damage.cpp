@@ -6,7 +6,6 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
-#include "race/pages/race_pages.hpp"
 
 namespace race {
 
@@ -22,7 +21,7 @@ void Car::VoiceLine(std::string_view line) {
 }
 
 void Car::CarDamage(double damage) {
-  if (m_battle->m_pause || !m_battle->m_isopen || removed_) return;
+  if (m_battle->HudPaused() || !m_battle->HudOpen() || removed_) return;
   game_.log.Print("hp " + core::NumberText(m_hp) + " " + core::NumberText(damage));
   if (damage > 0) m_injured = true;
   m_hp = std::clamp(m_hp - damage, 0.0, m_maxhp);
@@ -30,7 +29,7 @@ void Car::CarDamage(double damage) {
   m_tagratio = m_hp * m_inversemaxhp;
   if (m_hp > 0) return;
   if (!m_isplayer) {
-    Car* player = game_.race_manager.CarOf(m_battle->m_player);
+    Car* player = game_.race_manager.CarOf(m_battle->HudPlayer());
     if (m_killedbyplayer && player != nullptr) {
       player->Trophy(5);
       player->Task(0);
@@ -40,10 +39,10 @@ void Car::CarDamage(double damage) {
   }
   VoiceLine("battle_bad_2");
   game_.ui.OpenWindow("revive");
-  game_.pages.race.revive.m_player = m_object;
+  m_battle->Wrecked(m_object);
   m_nowratio = m_tagratio;
   if (m_hpbar != nullptr) m_hpbar->SetAnimationTime(1 - m_nowratio);
-  m_battle->PauseRace(Battle::Through::HudOnly);
+  m_battle->HoldHud();
   if (platform::CarComponent* c = Component()) {
     c->Pause(true);
     c->Disqualify(true);

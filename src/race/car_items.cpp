@@ -5,7 +5,6 @@
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
-#include "race/pages/battle.hpp"
 
 namespace race {
 
@@ -108,7 +107,7 @@ void Car::AiUseItem() {
 
 bool Car::AttackSelf() const {
   if (m_aiAttackSelf == 1) return true;
-  return m_battle->m_playerranknum < game_.race_manager.PlaceOf(m_object);
+  return m_battle->HudPlayerPlace() < game_.race_manager.PlaceOf(m_object);
 }
 
 void Car::SetSpeedChange(double seconds) {
@@ -136,14 +135,13 @@ void Car::SpeedRecover(double dt) {
 void Car::AutoSafe() {
   // An AI car under attack must never spend the player's shield.
   if (!m_isplayer) return;
-  if (m_battle->m_extraitemid == kShield) {
-    m_battle->Event_UseExtraItem(platform::FromCode{});
+  if (m_battle->ExtraItem() == kShield) {
+    m_battle->UseExtraItem();
     m_battle->SetItemNum();
     return;
   }
   if (game_.Prop.Count(kShield) <= 0) return;
-  if (UseItem(kShield) && m_battle->standing.m_autosafe != nullptr)
-    m_battle->standing.m_autosafe->Show(true);
+  if (UseItem(kShield)) m_battle->ShowAutoSafe();
   if (game_.Prop.Count(kShield) == 0) {
     game_.Prop.Unload();
     m_battle->SetItemBtnIcon();

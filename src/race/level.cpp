@@ -1,9 +1,7 @@
 #include "race/level.hpp"
 
-#include "career/career_pages.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
-#include "race/pages/race_pages.hpp"
 
 namespace race {
 
@@ -110,7 +108,7 @@ void Level::Init(platform::EntityHandle self) {
   m_camera->AddProfiles(CameraProfiles());
   m_camera->FreezeCamera(false);
   m_uiMgr = &game_.ui;
-  m_battle = &game_.pages.race.battle;
+  m_battle = &game_.race_manager.Events();
 }
 
 void Level::Update(double dt) {
@@ -159,7 +157,7 @@ std::string_view Level::StartCamera(std::size_t n) const {
 }
 
 void Level::Countdown(int n) {
-  if (game_.ui.IsOpen("countdown")) game_.pages.race.countdown.SetAnim(n);
+  if (game_.ui.IsOpen("countdown")) game_.race_manager.Events().Countdown(n);
 }
 
 void Level::Event_start_camera_1() {
@@ -167,7 +165,7 @@ void Level::Event_start_camera_1() {
     if (platform::CarComponent* c = game_.entity_system.Car(car)) c->Start();
   if (m_camera != nullptr) m_camera->ActiveProfile(StartCamera(0), 0);
   game_.ui.OpenWindow("scene_name");
-  game_.pages.race.loading.CloseSelf();
+  game_.race_manager.Events().LoadingDone();
 }
 
 void Level::Event_start_camera_2() {
@@ -228,10 +226,7 @@ void Level::Event_RaceBegin() {
 }
 
 void Level::Event_Story() {
-  career::Story& story = game_.pages.career.story;
-  story.m_level_mgr = this;
-  game_.ui.OpenWindow("story");
-  story.SetShowPage(2);
+  game_.race_manager.Events().Dialogue(*this);
 }
 
 }  // namespace race

@@ -13,7 +13,7 @@
 
 namespace race {
 
-class Battle;
+class RaceEvents;
 
 // The race camera's profiles, as the level registers them.
 const platform::CameraProfileTable& CameraProfiles();
@@ -52,7 +52,8 @@ class Level final : public EntityBehaviour {
   bool m_bLevelStarted = false;
   platform::RaceCamera* m_camera = nullptr;
   platform::UiSystem* m_uiMgr = nullptr;
-  Battle* m_battle = nullptr;
+  // The HUD and the other race pages, as the race sees them.
+  RaceEvents* m_battle = nullptr;
 
  private:
   // The intro camera n (0..2) of the race's start layout.

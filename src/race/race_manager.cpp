@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "career/career_pages.hpp"
 #include "core/format.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
@@ -103,7 +102,7 @@ void RaceManager::CupRoundWon() {
   }
   const int round = rounds[entry] + 1;
   rounds[entry] = round;
-  game_.pages.career.league.RoundWon(cup);
+  Events().RoundWon(cup);
   if (round == 4) {
     state::TaskEntry& task = game_.Task.Entry(kCupTask);
     if (const data::RewardRow* row = game_.tables.exl_task_data.Row(kCupTask);

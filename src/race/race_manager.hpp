@@ -17,6 +17,7 @@
 #include "data/role_data.hpp"
 #include "platform/car_component.hpp"
 #include "platform/entity_handle.hpp"
+#include "race/race_events.hpp"
 
 class Game;
 
@@ -53,6 +54,10 @@ class RaceManager {
   using CarList = std::vector<platform::EntityHandle>;
 
   explicit RaceManager(Game& game) : game_(game) {}
+
+  // Whom the race tells what happens (the race pages, once built); no one before.
+  RaceEvents& Events() const { return *events_; }
+  void Listen(RaceEvents& events) { events_ = &events; }
 
   void SetInstancing(Level& level);
   // The race's car lists emptied in place, as a new level entity does.
@@ -178,6 +183,8 @@ class RaceManager {
   int m_playercarid = 1;
 
   Game& game_;
+  RaceEvents no_listener_;
+  RaceEvents* events_ = &no_listener_;
 };
 
 }  // namespace race

@@ -2,7 +2,6 @@
 
 #include "game.hpp"
 #include "race/car.hpp"
-#include "race/pages/race_pages.hpp"
 
 namespace race {
 
@@ -129,7 +128,7 @@ platform::EntityHandle StartPoint::Event_CreatePlayer(int value) {
   Place(car, "Player");
   rm.SetPlayer(car);
   game_.bridge.SetPlayer(car);
-  game_.pages.race.battle.SetPlayer(car);
+  rm.Events().SetPlayer(car);
   if (platform::CarComponent* c = game_.entity_system.Car(car)) {
     const auto& skins = game_.playerdata.m_cars_skins;
     const auto skin_index = static_cast<std::size_t>(car_id - 1);

@@ -1,5 +1,6 @@
 #include "race/pages/race_pages.hpp"
 
+#include "game.hpp"
 #include "platform/behaviour_registry.hpp"
 
 namespace race {
@@ -19,7 +20,10 @@ RacePages::RacePages(Game& game)
       rank(game),
       winlose(game),
       card_page(game),
-      end_menu(game) {}
+      end_menu(game),
+      events_(game) {
+  game.race_manager.Listen(events_);
+}
 
 void RacePages::Register(platform::BehaviourRegistry& registry) {
   registry.AddObject("countdown", countdown);

@@ -11,6 +11,7 @@
 #include "race/pages/eliminated.hpp"
 #include "race/pages/end_menu.hpp"
 #include "race/pages/loading.hpp"
+#include "race/pages/page_events.hpp"
 #include "race/pages/pause.hpp"
 #include "race/pages/rank.hpp"
 #include "race/pages/revive.hpp"
@@ -47,6 +48,10 @@ class RacePages {
   Winlose winlose;
   CardPage card_page;
   EndMenu end_menu;
+
+ private:
+  // What the race tells these pages and the career's, registered with the race manager.
+  PageEvents events_;
 };
 
 }  // namespace race
