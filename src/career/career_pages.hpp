@@ -18,35 +18,29 @@
 #include "career/online/race_page_net.hpp"
 #include "career/star_unlock.hpp"
 #include "career/story.hpp"
-
-class Game;
-namespace platform {
-class BehaviourRegistry;
-}
+#include "ui/page_area.hpp"
 
 namespace career {
 
-class CareerPages {
+class CareerPages : public ui::PageArea {
  public:
-  explicit CareerPages(Game& game);
-  // Binds every career page under the behaviour name its layout gives.
-  void Register(platform::BehaviourRegistry& registry);
+  using PageArea::PageArea;
 
-  Story story;
-  MapPage map;
-  StarUnlock star_unlock;
-  MapLvPage map_lv;
-  CupGiftcar cup_giftcar;
-  League league;
-  MapLvInfo map_lv_info;
-  DailyChallenge daily_challenge;
-  MapNet map_net;
-  RacePageNet race_page_net;
-  FestivalNet festival_net;
-  NetLoading net_loading;
-  NetBuyTicket net_buy_ticket;
-  NetWaiting net_waiting;
-  ItemGetNet item_get_net;
+  ui::AreaPage<Story> story{*this, "story_page"};
+  ui::AreaPage<MapPage> map{*this, "map_page"};
+  ui::AreaPage<StarUnlock> star_unlock{*this, "star_unlock"};
+  ui::AreaPage<MapLvPage> map_lv{*this, "maplv_page"};
+  ui::AreaPage<CupGiftcar> cup_giftcar{*this, "cup_giftcar"};
+  ui::AreaPage<League> league{*this, "league"};
+  ui::AreaPage<MapLvInfo> map_lv_info{*this, "map_lv_info"};
+  ui::AreaPage<DailyChallenge> daily_challenge{*this, "daily_challenge"};
+  ui::AreaPage<MapNet> map_net{*this, "map_net"};
+  ui::AreaPage<RacePageNet> race_page_net{*this, "race_page_net"};
+  ui::AreaPage<FestivalNet> festival_net{*this, "festival_net"};
+  ui::AreaPage<NetLoading> net_loading{*this, "net_loading"};
+  ui::AreaPage<NetBuyTicket> net_buy_ticket{*this, "net_buy_ticket"};
+  ui::AreaPage<NetWaiting> net_waiting{*this, "net_waiting"};
+  ui::AreaPage<ItemGetNet> item_get_net{*this, "item_get_net"};
 };
 
 }  // namespace career

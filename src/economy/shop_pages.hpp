@@ -21,38 +21,32 @@
 #include "economy/shop.hpp"
 #include "economy/shop_gift_info.hpp"
 #include "economy/vip_up.hpp"
-
-class Game;
-namespace platform {
-class BehaviourRegistry;
-}
+#include "ui/page_area.hpp"
 
 namespace economy {
 
-class ShopPages {
+class ShopPages : public ui::PageArea {
  public:
-  explicit ShopPages(Game& game);
-  // Binds every economy page under the behaviour name its layout gives.
-  void Register(platform::BehaviourRegistry& registry);
+  using PageArea::PageArea;
 
-  Shop shop;
-  ShopGiftInfo shop_gift_info;
-  VipUp vip_up;
-  GiftPage gift_page;
-  FreeGift free_gift;
-  DailyGift daily_gift;
-  Reward reward;
-  PaintPage paint_page;
-  PaintPrompt paint_prompt;
-  PendantShop pendant_shop;
-  ItemShop item_shop;
-  RoleShop role_shop;
-  CarShop car_shop;
-  LuckShop luckshop;
-  LuckShopItem luck_shop_item;
-  ChampionReward champion_reward;
-  RacerTitle racer_title;
-  RacerLevelUp racer_level_up;
+  ui::AreaPage<Shop> shop{*this, "shop"};
+  ui::AreaPage<ShopGiftInfo> shop_gift_info{*this, "shop_gift_info"};
+  ui::AreaPage<VipUp> vip_up{*this, "vip_up"};
+  ui::AreaPage<GiftPage> gift_page{*this, "gift_page"};
+  ui::AreaPage<FreeGift> free_gift{*this, "free_gift"};
+  ui::AreaPage<DailyGift> daily_gift{*this, "daily_gift"};
+  ui::AreaPage<Reward> reward{*this, "reward"};
+  ui::AreaPage<PaintPage> paint_page{*this, "paint_page"};
+  ui::AreaPage<PaintPrompt> paint_prompt{*this, "paint_prompt"};
+  ui::AreaPage<PendantShop> pendant_shop{*this, "pendant_shop"};
+  ui::AreaPage<ItemShop> item_shop{*this, "item_shop"};
+  ui::AreaPage<RoleShop> role_shop{*this, "role_shop"};
+  ui::AreaPage<CarShop> car_shop{*this, "car_shop"};
+  ui::AreaPage<LuckShop> luckshop{*this, "luckshop"};
+  ui::AreaPage<LuckShopItem> luck_shop_item{*this, "luck_shop_item"};
+  ui::AreaPage<ChampionReward> champion_reward{*this, "champion_reward"};
+  ui::AreaPage<RacerTitle> racer_title{*this, "racer_title"};
+  ui::AreaPage<RacerLevelUp> racer_level_up{*this, "racer_level_up"};
 };
 
 }  // namespace economy

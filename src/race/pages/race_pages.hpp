@@ -19,39 +19,33 @@
 #include "race/pages/study_end.hpp"
 #include "race/pages/studyhint.hpp"
 #include "race/pages/winlose.hpp"
-
-class Game;
-namespace platform {
-class BehaviourRegistry;
-}
+#include "ui/page_area.hpp"
 
 namespace race {
 
-class RacePages {
+class RacePages : public ui::PageArea {
  public:
   explicit RacePages(Game& game);
-  // Binds every race page under the behaviour name its layout gives.
-  void Register(platform::BehaviourRegistry& registry);
 
-  Countdown countdown;
-  Loading loading;
-  Battle battle;
-  ControlPanel control_panel;
-  Revive revive;
-  SceneName scene_name;
-  Pause pause;
-  Eliminated eliminate;
-  Studyhint studyhint;
-  CtrlOption ctrl_option;
-  StudyEnd studyend;
-  Rank rank;
-  Winlose winlose;
-  CardPage card_page;
-  EndMenu end_menu;
+  ui::AreaPage<Countdown> countdown{*this, "countdown"};
+  ui::AreaPage<Loading> loading{*this, "loadpage"};
+  ui::AreaPage<Battle> battle{*this, "battle"};
+  ui::AreaPage<ControlPanel> control_panel{*this, "control_panel"};
+  ui::AreaPage<Revive> revive{*this, "revive"};
+  ui::AreaPage<SceneName> scene_name{*this, "scene_name"};
+  ui::AreaPage<Pause> pause{*this, "pause"};
+  ui::AreaPage<Eliminated> eliminate{*this, "eliminate"};
+  ui::AreaPage<Studyhint> studyhint{*this, "studyhint"};
+  ui::AreaPage<CtrlOption> ctrl_option{*this, "ctrl_option"};
+  ui::AreaPage<StudyEnd> studyend{*this, "studyend"};
+  ui::AreaPage<Rank> rank{*this, "rank"};
+  ui::AreaPage<Winlose> winlose{*this, "winlose"};
+  ui::AreaPage<CardPage> card_page{*this, "card_page"};
+  ui::AreaPage<EndMenu> end_menu{*this, "end_menu"};
 
  private:
   // What the race tells these pages and the career's, registered with the race manager.
-  PageEvents events_;
+  PageEvents events_{game_};
 };
 
 }  // namespace race

@@ -2,6 +2,7 @@
 // ShellPages: the interface shell's pages (logo, next, settings, title, top bar,
 // hub, dialogs, ads), owned together and bound to their layouts in one place.
 
+#include "ui/page_area.hpp"
 #include "ui/pages/about.hpp"
 #include "ui/pages/adbanner.hpp"
 #include "ui/pages/adinter.hpp"
@@ -19,38 +20,30 @@
 #include "ui/pages/select_page.hpp"
 #include "ui/pages/topbar.hpp"
 
-class Game;
-namespace platform {
-class BehaviourRegistry;
-}
-
 namespace ui {
 
-class ShellPages {
+class ShellPages : public ui::PageArea {
  public:
-  explicit ShellPages(Game& game);
-  // Binds every page of the shell under the behaviour name its layout gives.
-  void Register(platform::BehaviourRegistry& registry);
+  using PageArea::PageArea;
+  // Binds the area's pages, and the logo pages' maker.
+  void Register(platform::BehaviourRegistry& registry) const;
 
-  PopGet pop_get;
-  Topbar topbar;
-  NextPage nextpage;
-  SelectPage select_page;
-  MainBox mainbox;
-  MainPage main_page;
-  About about;
-  Agreement agreement;
-  CallCenter callcenter;
-  HelpPage helppage;
-  PromotionPage promotionpage;
-  RatePop rate_pop;
-  PlayerInfo playerinfo;
-  AdBanner adbanner;
-  AdInter adinter;
-  AdMoreGame admoregame;
-
- private:
-  Game& game_;
+  ui::AreaPage<PopGet> pop_get{*this, "pop_get"};
+  ui::AreaPage<Topbar> topbar{*this, "topbar"};
+  ui::AreaPage<NextPage> nextpage{*this, "nextpage"};
+  ui::AreaPage<SelectPage> select_page{*this, "select_page"};
+  ui::AreaPage<MainBox> mainbox{*this, "mainbox"};
+  ui::AreaPage<MainPage> main_page{*this, "main_page"};
+  ui::AreaPage<About> about{*this, "about"};
+  ui::AreaPage<Agreement> agreement{*this, "agreement"};
+  ui::AreaPage<CallCenter> callcenter{*this, "callcenter"};
+  ui::AreaPage<HelpPage> helppage{*this, "helppage"};
+  ui::AreaPage<PromotionPage> promotionpage{*this, "promotionpage"};
+  ui::AreaPage<RatePop> rate_pop{*this, "rate_pop"};
+  ui::AreaPage<PlayerInfo> playerinfo{*this, "playerinfo"};
+  ui::AreaPage<AdBanner> adbanner{*this, "adbanner"};
+  ui::AreaPage<AdInter> adinter{*this, "adinter"};
+  ui::AreaPage<AdMoreGame> admoregame{*this, "admoregame"};
 };
 
 }  // namespace ui
