@@ -59,7 +59,7 @@ void Game::RunFrame(double dt) {
   // While the race HUD is paused no entity updates, so paused time never counts.
   pages.race.battle.HoldScene();
   entity_system.Step(dt);
-  if (std::exchange(m_save_after_answers, false)) bridge.Save();
+  if (std::exchange(save_after_answers_, false)) bridge.Save();
 }
 
 void Game::GetRealReward(bool ok) {

@@ -121,7 +121,7 @@ class Game final : public platform::GameExports {
 
   // Saves once at the start of the next frame, after every answer the shell delivered
   // between frames (a restored list) was applied.
-  void SaveAtNextFrame() { m_save_after_answers = true; }
+  void SaveAtNextFrame() { save_after_answers_ = true; }
 
   // The energy maximum of a VIP level on the current channel.
   int MaxEnergy(int vip);
@@ -187,6 +187,6 @@ class Game final : public platform::GameExports {
 
  private:
   // Start-up runs once per process; again it would wipe the progress records.
-  bool m_gameinit = false;
-  bool m_save_after_answers = false;
+  bool gameinit_ = false;
+  bool save_after_answers_ = false;
 };

@@ -30,11 +30,11 @@ const data::ShopRow& Game::ShopRow() {
 }
 
 int Game::GameInit() {
-  if (m_gameinit) {
+  if (gameinit_) {
     log.Print("game already started");
     return 1;
   }
-  m_gameinit = true;
+  gameinit_ = true;
   log.Print("game");
   bridge.SystemRequest(rq::SE_CHANNEL_NUM);
   bridge.SystemRequest(rq::SE_CARRIERS_SUBFIX);
