@@ -4,6 +4,7 @@
 #include "economy/shop_pages.hpp"
 #include "game.hpp"
 #include "platform/system_request.hpp"
+#include "race/pages/race_pages.hpp"
 
 namespace economy {
 

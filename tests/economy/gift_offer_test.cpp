@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "economy/shop_pages.hpp"
+#include "race/pages/race_pages.hpp"
 #include "support/shop_fixture.hpp"
 
 namespace {

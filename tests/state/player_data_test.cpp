@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "economy/shop_pages.hpp"
 #include "host/save_file.hpp"
 #include "support/game_fixture.hpp"
 

@@ -8,6 +8,7 @@
 
 #include "game.hpp"
 #include "support/ui_fixture.hpp"
+#include "ui/pages/shell_pages.hpp"
 
 namespace {
 
