@@ -58,6 +58,10 @@ class RaceManager {
   // Whom the race tells what happens (the race pages, once built); no one before.
   RaceEvents& Events() const { return *events_; }
   void Listen(RaceEvents& events) { events_ = &events; }
+  // A listener that goes away first leaves the race telling no one.
+  void StopListening(const RaceEvents& events) {
+    if (events_ == &events) events_ = &no_listener_;
+  }
 
   void SetInstancing(Level& level);
   // The race's car lists emptied in place, as a new level entity does.

@@ -26,6 +26,9 @@ namespace race {
 class RacePages : public ui::PageArea {
  public:
   explicit RacePages(Game& game);
+  RacePages(const RacePages&) = delete;
+  RacePages& operator=(const RacePages&) = delete;
+  ~RacePages();
 
   ui::AreaPage<Countdown> countdown{*this, "countdown"};
   ui::AreaPage<Loading> loading{*this, "loadpage"};
