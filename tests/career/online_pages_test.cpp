@@ -30,6 +30,23 @@ void Frames(GameFixture& f, int n, double dt = 1.0 / 30) {
     f.host().Frame(dt);
 }
 
+// The service answers from the scenarios' online world.
+void UseTestWorld(GameFixture& f) {
+  std::ifstream world(std::string(KART_SOURCE_DIR) + "/tests/scenarios/online/world.json");
+  f.bridge().online.SetWorld(platform::NetValue::parse(world));
+}
+
+// The race page of an ended race, reached from the race list as a player does.
+void OpenEndedRace(GameFixture& f) {
+  ui::Topbar& topbar = f.game().pages.shell.topbar;
+  topbar.Open();
+  topbar.ShowPage("map_net");
+  Frames(f, 2);
+  topbar.ShowPage("race_page_net");
+  f.game().pages.career.race_page_net.SetRaceKey("cup_over");
+  Frames(f, 2);
+}
+
 TEST(NetWaiting, GivesUpAfterEightSecondsAndOpeningAgainRestartsIt) {
   GameFixture f;
   Game& game = f.game();
@@ -107,8 +124,7 @@ TEST(Dial, ASpinEndsExactlyAtItsOffsetAndBadTuningTakesItsDefault) {
 TEST(OnlineClaims, ASaveWithManyClaimsAndCoinsKeepsEveryOne) {
   GameFixture f;
   Game& game = f.game();
-  std::ifstream world(std::string(KART_SOURCE_DIR) + "/tests/scenarios/online/world.json");
-  f.bridge().online.SetWorld(platform::NetValue::parse(world));
+  UseTestWorld(f);
   platform::SaveTable t;
   t.SetNumber("tutorial1", 1);
   t.SetNumber("racesize", 65);
@@ -119,12 +135,7 @@ TEST(OnlineClaims, ASaveWithManyClaimsAndCoinsKeepsEveryOne) {
   t.SetNumber("festcoin2", 40);
   game.Load(t);
   const int crystal = game.playerdata.m_crystal;
-  game.pages.shell.topbar.Open();
-  game.pages.shell.topbar.ShowPage("map_net");
-  Frames(f, 2);
-  game.pages.shell.topbar.ShowPage("race_page_net");
-  game.pages.career.race_page_net.SetRaceKey("cup_over");
-  Frames(f, 2);
+  OpenEndedRace(f);
   EXPECT_EQ(game.pages.career.race_page_net.Event_GetReward(platform::FromCode{}), 0);
   EXPECT_EQ(game.playerdata.m_crystal, crystal);
   EXPECT_FALSE(game.ui.IsOpen("item_get_net"));
@@ -147,18 +158,12 @@ TEST(OnlineClaims, ASaveWithManyClaimsAndCoinsKeepsEveryOne) {
 TEST(OnlineClaims, AClaimPastTheBoundIsRefusedWithATip) {
   GameFixture f;
   Game& game = f.game();
-  std::ifstream world(std::string(KART_SOURCE_DIR) + "/tests/scenarios/online/world.json");
-  f.bridge().online.SetWorld(platform::NetValue::parse(world));
+  UseTestWorld(f);
   auto& claims = game.NetRace.racename;
   while (claims.size() < state::OnlineClaims::kMaxRaces)
     claims.push_back("old" + std::to_string(claims.size()));
   const int crystal = game.playerdata.m_crystal;
-  game.pages.shell.topbar.Open();
-  game.pages.shell.topbar.ShowPage("map_net");
-  Frames(f, 2);
-  game.pages.shell.topbar.ShowPage("race_page_net");
-  game.pages.career.race_page_net.SetRaceKey("cup_over");
-  Frames(f, 2);
+  OpenEndedRace(f);
   EXPECT_EQ(game.pages.career.race_page_net.Event_GetReward(platform::FromCode{}), 0);
   EXPECT_EQ(game.playerdata.m_crystal, crystal);
   EXPECT_TRUE(game.log.Contains("tip 9 net_reward_get_failed"));
