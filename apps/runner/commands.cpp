@@ -64,6 +64,13 @@ std::string Rounded(double value) {
   return core::NumberText(std::round(value * 100) / 100);
 }
 
+std::string DroppedText(std::size_t count, std::string_view what) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3)
+    digits.insert(at - 3, ",");
+  return digits + " " + std::string(what) + " dropped";
+}
+
 void Need(const Args& a, std::size_t min, std::size_t max, const std::string& usage) {
   if (a.size() < min || a.size() > max) Malformed("usage: " + usage);
 }

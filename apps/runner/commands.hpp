@@ -73,6 +73,9 @@ void Need(const Args& args, std::size_t min, std::size_t max, const std::string&
 // Seconds, distances and sizes as the runner prints them: to two decimals at most.
 std::string Rounded(double value);
 
+// "1,204,311 lines dropped": how many entries a bounded list let go, as a check names them.
+std::string DroppedText(std::size_t count, std::string_view what);
+
 // A frame of the menus and of `wait`.
 inline constexpr double kFrame = 1.0 / 30.0;
 

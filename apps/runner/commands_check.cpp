@@ -23,11 +23,18 @@ CommandHandler Dispatch(SubCommands& (*targets)(), const char* verb, std::size_t
 
 // Record lines since the last `show record` that hold the text.
 std::size_t CountSinceMark(Session& s, const std::string& text) {
-  const host::Record& record = s.host().bridge().record();
+  const core::LineBuffer& lines = s.host().bridge().record().SinceMark();
   std::size_t n = 0;
-  for (std::size_t i = record.Mark(); i < record.size(); ++i)
-    if (record.Line(i).find(text) != std::string_view::npos) ++n;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines.Line(i).find(text) != std::string_view::npos) ++n;
   return n;
+}
+
+// A check that only every line since the last show can settle fails once some were let go.
+void NeedEverySinceMark(Session& s) {
+  if (const std::size_t n = s.host().bridge().record().SinceMark().dropped(); n != 0)
+    ExpectFailed("record: " + DroppedText(n, "lines") +
+                 " since the last show record; the check needs them");
 }
 
 // expect record TEXT [times N]
@@ -42,6 +49,7 @@ void ExpectRecord(Session& s, const Args& a) {
   }
   const std::string text = LineText(s, 2, a.size() - end, usage.substr(7));
   const std::size_t n = CountSinceMark(s, text);
+  if (times || n == 0) NeedEverySinceMark(s);
   if (times && n != static_cast<std::size_t>(*times))
     ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" + text +
                  "\", not " + std::to_string(*times));
@@ -55,6 +63,12 @@ std::size_t LogLinesHolding(Session& s, const std::string& text) {
   return n;
 }
 
+// A check that only the whole log can settle fails once some of it was let go.
+void NeedWholeLog(Session& s) {
+  if (const std::size_t n = s.LogDropped(); n != 0)
+    ExpectFailed("log: " + DroppedText(n, "lines") + " since the start; the check needs them");
+}
+
 std::string RequestLine(const Args& a, std::size_t at, const char* usage) {
   if (a.size() != at + 1) Malformed(std::string("usage: ") + usage);
   return "SystemRequest " + std::to_string(ParseInt(a[at], "a request code"));
@@ -62,9 +76,9 @@ std::string RequestLine(const Args& a, std::size_t at, const char* usage) {
 
 // Whether a line since the last show is exactly that request.
 bool RequestSinceMark(Session& s, const std::string& line) {
-  const host::Record& record = s.host().bridge().record();
-  for (std::size_t i = record.Mark(); i < record.size(); ++i)
-    if (record.Line(i) == line) return true;
+  const core::LineBuffer& lines = s.host().bridge().record().SinceMark();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines.Line(i) == line) return true;
   return false;
 }
 
@@ -95,10 +109,15 @@ void RegisterCheckCommands(CommandTable& t) {
           Malformed("usage: show record [tail N]");
         const long long tail = a.size() == 4 ? ParseInt(a[3], "the lines") : -1;
         if (a.size() == 4 && tail < 0) Malformed("the lines must not be negative");
-        const std::vector<std::string> lines = s.host().bridge().record().TakeSinceMark();
+        host::Record& record = s.host().bridge().record();
+        const std::size_t dropped = record.SinceMark().dropped();
+        const std::vector<std::string> lines = record.TakeSinceMark();
         const std::size_t from = tail < 0 || static_cast<std::size_t>(tail) >= lines.size()
                                      ? 0
                                      : lines.size() - static_cast<std::size_t>(tail);
+        // Printed from its start, the show says what went before it.
+        if (from == 0 && dropped != 0)
+          s.out() << "record: " << DroppedText(dropped, "lines") << " since the last show record\n";
         for (std::size_t i = from; i < lines.size(); ++i)
           s.out() << lines[i] << "\n";
       }};
@@ -113,13 +132,15 @@ void RegisterCheckCommands(CommandTable& t) {
         if (const std::size_t n = CountSinceMark(s, text); n != 0)
           ExpectFailed("record: " + std::to_string(n) + " lines since the last show hold \"" +
                        text + "\"");
+        NeedEverySinceMark(s);
       }};
   ExpectTargets()["log"] = {"expect log TEXT",
                             "a line of the game's log so far (as --verbose prints them) holds TEXT",
                             [](Session& s, const Args&) {
                               const std::string text = LineText(s, 2, 0, "expect log TEXT");
-                              if (LogLinesHolding(s, text) == 0)
-                                ExpectFailed("log: no line so far holds \"" + text + "\"");
+                              if (LogLinesHolding(s, text) != 0) return;
+                              NeedWholeLog(s);
+                              ExpectFailed("log: no line so far holds \"" + text + "\"");
                             }};
   ExpectNoTargets()["log"] = {
       "expect no log TEXT", "no line of the game's log so far holds TEXT",
@@ -128,19 +149,22 @@ void RegisterCheckCommands(CommandTable& t) {
         if (const std::size_t n = LogLinesHolding(s, text); n != 0)
           ExpectFailed("log: " + std::to_string(n) +
                        (n == 1 ? " line so far holds \"" : " lines so far hold \"") + text + "\"");
+        NeedWholeLog(s);
       }};
   ExpectTargets()["request"] = {"expect request CODE",
                                 "the system request CODE was sent since the last show record",
                                 [](Session& s, const Args& a) {
                                   const std::string line = RequestLine(a, 2, "expect request CODE");
-                                  if (!RequestSinceMark(s, line))
-                                    ExpectFailed("no " + line + " since the last show record");
+                                  if (RequestSinceMark(s, line)) return;
+                                  NeedEverySinceMark(s);
+                                  ExpectFailed("no " + line + " since the last show record");
                                 }};
   ExpectNoTargets()["request"] = {
       "expect no request CODE", "no system request CODE was sent since the last show record",
       [](Session& s, const Args& a) {
         const std::string line = RequestLine(a, 3, "expect no request CODE");
         if (RequestSinceMark(s, line)) ExpectFailed(line + " was sent since the last show record");
+        NeedEverySinceMark(s);
       }};
 }
 

@@ -17,14 +17,28 @@ namespace runner {
 
 namespace {
 
-// Record lines of one kind of shell call, by their leading words.
-void ShowKind(Session& s, const std::vector<std::string>& prefixes) {
-  for (const auto& line : s.host().bridge().record().Lines())
-    for (const std::string& p : prefixes)
-      if (line.rfind(p, 0) == 0) {
-        s.out() << line << "\n";
-        break;
-      }
+using Kept = host::Record::Kept;
+
+// The session's list of one kind of shell call.
+const core::LineBuffer& KeptLines(Session& s, Kept kind) {
+  return s.host().bridge().record().KeptLines(kind);
+}
+
+// "requests: 12 calls dropped since the start": the list let its oldest go.
+std::string DroppedNote(const char* what, const core::LineBuffer& lines) {
+  return std::string(what) + ": " + DroppedText(lines.dropped(), "calls") + " since the start";
+}
+
+// A check that only the whole list can settle fails once some of it was let go.
+void NeedWholeList(const char* what, const core::LineBuffer& lines) {
+  if (lines.dropped() != 0) ExpectFailed(DroppedNote(what, lines) + "; the check needs them");
+}
+
+void ShowKind(Session& s, const char* what, Kept kind) {
+  const core::LineBuffer& lines = KeptLines(s, kind);
+  if (lines.dropped() != 0) s.out() << DroppedNote(what, lines) << "\n";
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    s.out() << lines.Line(i) << "\n";
 }
 
 }  // namespace
@@ -160,10 +174,12 @@ void RegisterShellCommands(CommandTable& t) {
       "show requests", "every system request so far, each code with its name",
       [](Session& s, const Args& a) {
         Need(a, 2, 2, "show requests");
-        for (const auto& line : s.host().bridge().record().Lines()) {
-          if (line.rfind("SystemRequest ", 0) != 0) continue;
+        const core::LineBuffer& lines = KeptLines(s, Kept::Requests);
+        if (lines.dropped() != 0) s.out() << DroppedNote("requests", lines) << "\n";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const std::string_view line = lines.Line(i);
           int code = 0;
-          const std::string digits = line.substr(14);
+          const std::string_view digits = line.substr(14);
           std::from_chars(digits.data(), digits.data() + digits.size(), code);
           const std::string name = RequestName(code);
           s.out() << line << (name.empty() ? "" : " " + name) << "\n";
@@ -176,46 +192,41 @@ void RegisterShellCommands(CommandTable& t) {
         std::string expected;
         for (std::size_t i = 2; i < a.size(); ++i)
           expected += (i > 2 ? " " : "") + std::to_string(ParseInt(a[i], "a request code"));
+        const core::LineBuffer& lines = KeptLines(s, Kept::Requests);
+        NeedWholeList("requests", lines);
         std::string actual;
-        for (const auto& line : s.host().bridge().record().Lines())
-          if (line.rfind("SystemRequest ", 0) == 0)
-            actual += (actual.empty() ? "" : " ") + line.substr(14);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          actual += (actual.empty() ? "" : " ") + std::string(lines.Line(i).substr(14));
         if (actual != expected)
           ExpectFailed("requests: expected [" + expected + "], got [" + actual + "]");
       }};
   // Whether a call of that kind so far holds the text.
-  const auto holds = [](Session& s, const std::vector<std::string>& prefixes,
-                        const std::string& text) {
-    for (const auto& line : s.host().bridge().record().Lines())
-      for (const auto& p : prefixes)
-        if (line.rfind(p, 0) == 0 && line.find(text) != std::string::npos) return true;
-    return false;
-  };
-  const auto expect_kind = [holds](const char* what, std::vector<std::string> prefixes, bool no) {
-    return [holds, what, prefixes, no](Session& s, const Args&) {
+  const auto expect_kind = [](const char* what, Kept kind, bool no) {
+    return [what, kind, no](Session& s, const Args&) {
       const std::string text =
           LineText(s, no ? 3 : 2, 0, std::string("expect ") + (no ? "no " : "") + what + " TEXT");
-      if (holds(s, prefixes, text) == no)
-        ExpectFailed(std::string(what) + (no ? ": a call holds \"" : ": no call holds \"") + text +
-                     "\"");
+      const core::LineBuffer& lines = KeptLines(s, kind);
+      const bool holds = lines.ContainsSince(0, text);
+      if (holds && no) ExpectFailed(std::string(what) + ": a call holds \"" + text + "\"");
+      if (holds) return;
+      NeedWholeList(what, lines);
+      if (!no) ExpectFailed(std::string(what) + ": no call holds \"" + text + "\"");
     };
   };
-  const std::vector<std::string> analytics{"EventNotice"};
-  const std::vector<std::string> audio{"PlayMusic ", "PlaySound ",      "StopMusic",
-                                       "StopSound ", "SetMusicVolume ", "SetSoundVolume "};
   ExpectTargets()["analytics"] = {"expect analytics TEXT", "an analytics event so far holds TEXT",
-                                  expect_kind("analytics", analytics, false)};
+                                  expect_kind("analytics", Kept::Analytics, false)};
   ExpectTargets()["audio"] = {"expect audio TEXT", "an audio call so far holds TEXT",
-                              expect_kind("audio", audio, false)};
+                              expect_kind("audio", Kept::Audio, false)};
   ExpectNoTargets()["analytics"] = {"expect no analytics TEXT",
                                     "no analytics event so far holds TEXT",
-                                    expect_kind("analytics", analytics, true)};
+                                    expect_kind("analytics", Kept::Analytics, true)};
   ExpectNoTargets()["audio"] = {"expect no audio TEXT", "no audio call so far holds TEXT",
-                                expect_kind("audio", audio, true)};
-  ShowTargets()["analytics"] = {"show analytics", "every analytics event so far",
-                                [analytics](Session& s, const Args&) { ShowKind(s, analytics); }};
+                                expect_kind("audio", Kept::Audio, true)};
+  ShowTargets()["analytics"] = {
+      "show analytics", "every analytics event so far",
+      [](Session& s, const Args&) { ShowKind(s, "analytics", Kept::Analytics); }};
   ShowTargets()["audio"] = {"show audio", "every audio call so far",
-                            [audio](Session& s, const Args&) { ShowKind(s, audio); }};
+                            [](Session& s, const Args&) { ShowKind(s, "audio", Kept::Audio); }};
   ShowTargets()["showcase"] = {
       "show showcase", "what the showcase behind the pages shows now",
       [](Session& s, const Args& a) {

@@ -12,6 +12,13 @@
 
 namespace runner {
 
+namespace {
+
+// The earlier apps' log lines a session keeps, as many as one app's log.
+constexpr std::size_t kEarlierLogLines = 8192;
+
+}  // namespace
+
 namespace fs = std::filesystem;
 
 void Malformed(const std::string& reason) {
@@ -108,6 +115,13 @@ void Session::Restart() {
     failed_saves_ += b.failed_saves();
     const auto& lines = hosted_->game().log.Lines();
     earlier_log_.insert(earlier_log_.end(), lines.begin(), lines.end());
+    earlier_log_dropped_ += hosted_->game().log.dropped();
+    if (earlier_log_.size() > kEarlierLogLines) {
+      const std::size_t gone = earlier_log_.size() - kEarlierLogLines;
+      earlier_log_.erase(earlier_log_.begin(),
+                         earlier_log_.begin() + static_cast<std::ptrdiff_t>(gone));
+      earlier_log_dropped_ += gone;
+    }
   }
   hosted_.reset();
   problems_shown_ = 0;
@@ -158,6 +172,7 @@ void Session::Reset() {
   frames_ = 0;
   failed_saves_ = 0;
   earlier_log_.clear();
+  earlier_log_dropped_ = 0;
   layout_dirs_.clear();
   checked = quit = false;
   last_spend.reset();
@@ -212,6 +227,10 @@ void Session::Execute(const std::string& raw) {
     throw;
   }
   ShowProblems();
+}
+
+std::size_t Session::LogDropped() const {
+  return earlier_log_dropped_ + hosted_->game().log.dropped();
 }
 
 std::vector<std::string> Session::LogLines() const {

@@ -104,6 +104,9 @@ class Session {
   // The game's log lines of this session: those of earlier apps (before a restart), then
   // the running app's.
   std::vector<std::string> LogLines() const;
+  // Log lines let go to keep the session's size: the log and the earlier apps' lines each
+  // keep their last few thousand.
+  std::size_t LogDropped() const;
   // Whether the line ran was a check that passed (`ok` on a terminal).
   bool checked = false;
   // Set by `quit`: the scenario stops after this line.
@@ -137,6 +140,7 @@ class Session {
   bool used_ = false;  // whether anything reached the host or game since it was built
   std::string line_;
   std::vector<std::string> earlier_log_;  // of the apps before the last restart
+  std::size_t earlier_log_dropped_ = 0;
 };
 
 // Splits a scenario line into words; "double quotes" keep blanks together.

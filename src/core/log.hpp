@@ -25,9 +25,12 @@ class Log {
     if (problem_sink_) problem_sink_(message);
   }
   void SetProblemSink(Sink sink) { problem_sink_ = std::move(sink); }
-  // The lines printed so far, made from the log's buffer when asked.
-  const std::vector<std::string>& Lines() const { return lines_.Lines(); }
+  // The recent lines printed, made from the log's buffer when asked; the log keeps the
+  // last few thousand lines, so that a long session runs in bounded memory.
+  std::vector<std::string> Lines() const { return lines_.Lines(); }
   bool Contains(std::string_view fragment) const { return lines_.ContainsSince(0, fragment); }
+  // Lines let go to keep the log's size.
+  std::size_t dropped() const { return lines_.dropped(); }
 
  private:
   LineBuffer lines_{std::size_t{1} << 18, std::size_t{1} << 13};

@@ -227,7 +227,7 @@ void HeadlessBridge::DeliverAnswers() {
 }
 
 bool HeadlessBridge::SystemRequest(int code) {
-  record_.Add("SystemRequest " + std::to_string(code));
+  record_.AddKept(Record::Kept::Requests, "SystemRequest " + std::to_string(code));
   switch (code) {
     case 107:
       answers_.push_back([n = phone_channel_num](auto& g) { g.SetChannelNum(n); });
@@ -275,23 +275,23 @@ void HeadlessBridge::Resume() {
 }
 
 void HeadlessBridge::PlayMusic(std::string_view path, bool loop) {
-  record_.Add("PlayMusic " + std::string(path) + " " + Flag(loop));
+  record_.AddKept(Record::Kept::Audio, "PlayMusic " + std::string(path) + " " + Flag(loop));
 }
 platform::SoundHandle HeadlessBridge::PlaySound(std::string_view path, bool loop) {
-  record_.Add("PlaySound ", path, " ", Flag(loop));
+  record_.AddKept(Record::Kept::Audio, "PlaySound ", path, " ", Flag(loop));
   return next_sound_++;
 }
 void HeadlessBridge::StopMusic() {
-  record_.Add("StopMusic");
+  record_.AddKept(Record::Kept::Audio, "StopMusic");
 }
 void HeadlessBridge::StopSound(platform::SoundHandle handle) {
-  record_.Add("StopSound " + std::to_string(handle));
+  record_.AddKept(Record::Kept::Audio, "StopSound " + std::to_string(handle));
 }
 void HeadlessBridge::SetMusicVolume(double volume) {
-  record_.Add("SetMusicVolume " + NumberText(volume));
+  record_.AddKept(Record::Kept::Audio, "SetMusicVolume " + NumberText(volume));
 }
 void HeadlessBridge::SetSoundVolume(double volume) {
-  record_.Add("SetSoundVolume " + NumberText(volume));
+  record_.AddKept(Record::Kept::Audio, "SetSoundVolume " + NumberText(volume));
 }
 
 void HeadlessBridge::IAPBuy(int product_id) {
@@ -300,14 +300,15 @@ void HeadlessBridge::IAPBuy(int product_id) {
 }
 
 void HeadlessBridge::EventNotice(std::string_view name) {
-  record_.Add("EventNotice " + std::string(name));
+  record_.AddKept(Record::Kept::Analytics, "EventNotice " + std::string(name));
 }
 void HeadlessBridge::EventNoticeEx(std::string_view name, std::string_view detail) {
-  record_.Add("EventNoticeEx " + std::string(name) + " " + std::string(detail));
+  record_.AddKept(Record::Kept::Analytics,
+                  "EventNoticeEx " + std::string(name) + " " + std::string(detail));
 }
 void HeadlessBridge::EventNoticeLevel(std::string_view level_key, std::string_view text, int kind) {
-  record_.Add("EventNoticeLevel " + std::string(level_key) + " \"" + std::string(text) + "\" " +
-              std::to_string(kind));
+  record_.AddKept(Record::Kept::Analytics, "EventNoticeLevel " + std::string(level_key) + " \"" +
+                                               std::string(text) + "\" " + std::to_string(kind));
 }
 
 void HeadlessBridge::RequestRaceInfoByValtorn() {
