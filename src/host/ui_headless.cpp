@@ -23,16 +23,22 @@ void Walk(UiNode& node, const F& f) {
     Walk(*node.children[i], f);
 }
 
+constexpr unsigned kFrameDefaults =
+    platform::Behaviour::kDefaultUpdate | platform::Behaviour::kDefaultPostUpdate;
+
 // Nodes below a page are walked only while the page is open; the page flag lives on the root.
+// Subtrees without frame work are passed over: a default callback does nothing.
 void UpdateTree(UiNode& node, UiNode& page, double dt, bool post) {
-  if (node.behaviour != nullptr) {
-    if (post)
-      node.behaviour->PostUpdate(dt);
-    else
-      node.behaviour->Update(dt);
+  if (node.frame_busy) {
+    platform::Behaviour& b = *node.behaviour;
+    if (post && (b.frame_defaults & platform::Behaviour::kDefaultPostUpdate) == 0)
+      b.PostUpdate(dt);
+    else if (!post && (b.frame_defaults & platform::Behaviour::kDefaultUpdate) == 0)
+      b.Update(dt);
+    if (b.frame_defaults == kFrameDefaults) node.SetFrameBusy(false);
   }
   for (std::size_t i = 0; i < node.children.size() && page.open; ++i)
-    UpdateTree(*node.children[i], page, dt, post);
+    if (node.children[i]->frame_work > 0) UpdateTree(*node.children[i], page, dt, post);
 }
 
 }  // namespace
@@ -134,6 +140,7 @@ std::optional<std::string> HeadlessUi::Bind(UiNode& node, const std::string& beh
     node.behaviour = node.instance.get();
   }
   node.behaviour_name = behaviour_name;
+  node.SetFrameBusy(node.behaviour->frame_defaults != kFrameDefaults);
   return std::nullopt;
 }
 
@@ -373,7 +380,7 @@ void HeadlessUi::UpdatePages(double dt) {
   std::vector<UiNode*>& pages = snapshot.pages;
   for (bool post : {false, true})
     for (UiNode* page : pages)
-      if (page->open) UpdateTree(*page, *page, dt, post);
+      if (page->open && page->frame_work > 0) UpdateTree(*page, *page, dt, post);
 }
 
 std::vector<UiNode*>& HeadlessUi::TakeSnapshot() {

@@ -212,13 +212,27 @@ void UiNode::AddChild(platform::Control& child) {
   node.Detach();
   node.parent = this;
   children.push_back(&node);
+  AddFrameWork(node.frame_work);
 }
 
 void UiNode::Detach() {
   if (parent == nullptr) return;
+  parent->AddFrameWork(-frame_work);
   auto& siblings = parent->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent = nullptr;
+}
+
+void UiNode::AddFrameWork(int delta) {
+  if (delta == 0) return;
+  for (UiNode* n = this; n != nullptr; n = n->parent)
+    n->frame_work += delta;
+}
+
+void UiNode::SetFrameBusy(bool busy) {
+  if (busy == frame_busy) return;
+  frame_busy = busy;
+  AddFrameWork(busy ? 1 : -1);
 }
 
 // A control taken out of the tree keeps no touch: its finger must not click on an entry
@@ -233,8 +247,10 @@ void UiNode::RemoveChild(platform::Control& child) {
 void UiNode::RemoveAllChildren() {
   for (std::size_t i = 0; i < children.size(); ++i)
     ui.ReleaseCapturesIn(*children[i]);
-  for (UiNode* child : children)
+  for (UiNode* child : children) {
+    AddFrameWork(-child->frame_work);
     child->parent = nullptr;
+  }
   children.clear();
 }
 

@@ -143,8 +143,17 @@ class UiNode final : public platform::Control {
   // Directed events: sender's name -> handler.
   std::map<std::string, platform::Handler, std::less<>> listeners;
 
+  // The frame walks only where there is work: the nodes below, this one included, whose
+  // behaviour may still do something each frame, and whether this one is among them.
+  int frame_work = 0;
+  bool frame_busy = false;
+  // This node starts or stops counting among them.
+  void SetFrameBusy(bool busy);
+
  private:
   void Detach();
+  // Adds to the frame work of this node and every node above it.
+  void AddFrameWork(int delta);
   void Start(std::string_view anim, double duration, bool loop);
 };
 

@@ -115,9 +115,9 @@ class Behaviour {
   // Each time the page opens (or code activates it).
   virtual Result EventActive(const Caller&) { return kNotDefined; }
   // Every frame while the page is open, with the elapsed seconds.
-  virtual void Update(double) {}
+  virtual void Update(double) { frame_defaults |= kDefaultUpdate; }
   // Every frame after every Update.
-  virtual void PostUpdate(double) {}
+  virtual void PostUpdate(double) { frame_defaults |= kDefaultPostUpdate; }
   // A key released, by key code (27 is back).
   virtual Result EventKeyUp(int) { return kNotDefined; }
   // A key pressed, by key code.
@@ -138,6 +138,12 @@ class Behaviour {
   Properties properties;         // declared with defaults; the layout sets this instance's
   ControlEvents control_events;  // pages: the control events they handle
   Control* m_object = nullptr;   // the page or control it drives
+
+  // Which frame callbacks ran as the do-nothing defaults above: a behaviour without its
+  // own Update and PostUpdate says so on its first frame, and the UI system leaves it out of
+  // the frames after (an override must not call these defaults).
+  static constexpr unsigned kDefaultUpdate = 1, kDefaultPostUpdate = 2;
+  unsigned frame_defaults = 0;
 };
 
 // A page or a control.
