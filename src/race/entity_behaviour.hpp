@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/entity_system.hpp"
 
@@ -59,10 +61,16 @@ class EntityBehaviour : public platform::EntityScript {
   platform::PropertyTable gone_;
 };
 
-// The behaviour bound to an entity, as its own type; nothing when it has another.
+// The behaviour bound to an entity, as its own type; nothing when it has another. A final
+// type is told by its type alone, which the frame can afford (the HUD asks for every car).
 template <typename T>
 T* BehaviourOf(platform::EntitySystem& entities, platform::EntityHandle entity) {
-  return dynamic_cast<T*>(entities.Script(entity));
+  platform::EntityScript* script = entities.Script(entity);
+  if constexpr (std::is_final_v<T>) {
+    return script != nullptr && typeid(*script) == typeid(T) ? static_cast<T*>(script) : nullptr;
+  } else {
+    return dynamic_cast<T*>(script);
+  }
 }
 
 class EntityBehaviourRegistry final : public platform::EntityScripts {
