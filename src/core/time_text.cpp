@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace core {
 
@@ -31,9 +30,20 @@ TimeParts TimeToString(double t) {
   out.minutes = static_cast<int>(minutes);
   out.seconds = static_cast<int>(seconds);
   out.hundredths = static_cast<int>(hundredths);
-  const int n = std::snprintf(out.text_, sizeof out.text_, "%d:%02d:%02d", out.minutes, out.seconds,
-                              out.hundredths);
-  out.size_ = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof out.text_) - 1));
+  // Written by hand: the HUD formats its race time every frame, and printf is most of that.
+  char minute_digits[12];
+  std::size_t n = 0;
+  for (int m = out.minutes; n == 0 || m > 0; m /= 10)
+    minute_digits[n++] = static_cast<char>('0' + m % 10);
+  char* at = out.text_;
+  while (n > 0)
+    *at++ = minute_digits[--n];
+  for (const int two : {out.seconds, out.hundredths}) {
+    *at++ = ':';
+    *at++ = static_cast<char>('0' + two / 10);
+    *at++ = static_cast<char>('0' + two % 10);
+  }
+  out.size_ = static_cast<std::size_t>(at - out.text_);
   return out;
 }
 

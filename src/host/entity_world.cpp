@@ -52,7 +52,9 @@ int EntityWorld::NewSlot(Role role) {
   slot->mover.inside.assign(triggers_.size(), 0);
   slot->mover.inside_list.reserve(32);
   slots_.push_back(std::move(slot));
-  return static_cast<int>(slots_.size()) - 1;
+  const int index = static_cast<int>(slots_.size()) - 1;
+  if (role == Role::Projectile) projectile_slots_.push_back(index);
+  return index;
 }
 
 void EntityWorld::Bind(int index, std::string_view behaviour) {
@@ -188,9 +190,8 @@ double EntityWorld::Parameter(platform::EntityHandle entity, std::string_view na
 
 std::vector<platform::EntityHandle> EntityWorld::Projectiles() const {
   std::vector<platform::EntityHandle> out;
-  for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i]->alive && slots_[i]->role == Role::Projectile)
-      out.push_back(HandleOf(static_cast<int>(i)));
+  for (int index : projectile_slots_)
+    if (slots_[static_cast<std::size_t>(index)]->alive) out.push_back(HandleOf(index));
   return out;
 }
 

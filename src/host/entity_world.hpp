@@ -222,6 +222,11 @@ class EntityWorld final : public platform::EntitySystem {
   std::optional<TrackScene> scene_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::vector<int> scene_slots_;  // by scene entity index
+  // The slots a frame visits, in slot order: scene entities with an Update or an animation,
+  // and the projectile pool.
+  std::vector<int> updating_scene_slots_;
+  std::vector<int> animated_scene_slots_;
+  std::vector<int> projectile_slots_;
   std::vector<int> car_order_;
   std::vector<platform::EntityHandle> car_handles_;
   std::vector<Trigger> triggers_;

@@ -21,8 +21,8 @@ void EntityWorld::Step(double dt) {
   Rank();
   Animate(dt);
   UpdateScripts(dt);
-  for (auto& s : slots_)
-    s->free_pending = false;
+  for (int index : projectile_slots_)
+    slots_[static_cast<std::size_t>(index)]->free_pending = false;
 }
 
 void EntityWorld::PauseRace(bool paused) {
@@ -67,19 +67,21 @@ void EntityWorld::MoveCars(double dt) {
 }
 
 void EntityWorld::MoveProjectiles(double dt) {
-  const std::size_t count = slots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Slot& s = *slots_[i];
-    if (!s.alive || s.role != Role::Projectile) continue;
+  // A launch meanwhile appends to the pool; those wait for the next frame.
+  const std::size_t count = projectile_slots_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const int i = projectile_slots_[k];
+    Slot& s = *slots_[static_cast<std::size_t>(i)];
+    if (!s.alive) continue;
     const double ds = s.speed * dt;
-    Advance(static_cast<int>(i), ds);
+    Advance(i, ds);
     if (!s.alive) continue;
     s.travelled += ds;
     if (s.travelled >= s.range) {
-      RemoveGameUnit(HandleOf(static_cast<int>(i)), "GeomEntity");
+      RemoveGameUnit(HandleOf(i), "GeomEntity");
       continue;
     }
-    TouchCars(static_cast<int>(i));
+    TouchCars(i);
   }
 }
 
@@ -128,11 +130,10 @@ void EntityWorld::Rank() {
 }
 
 void EntityWorld::Animate(double dt) {
-  for (int index : scene_slots_) {
+  for (int index : animated_scene_slots_) {
     Slot& s = *slots_[static_cast<std::size_t>(index)];
     if (!s.alive) continue;
     const SceneEntity& e = scene_->entities[static_cast<std::size_t>(s.scene_index)];
-    if (e.animation_length <= 0) continue;
     const double from = s.anim_time, to = from + dt;
     s.anim_time = std::fmod(to, e.animation_length);
     if (!s.script || !s.decl->Triggers) continue;
@@ -147,19 +148,18 @@ void EntityWorld::Animate(double dt) {
 }
 
 void EntityWorld::UpdateScripts(double dt) {
-  for (int index : scene_slots_) {
+  for (int index : updating_scene_slots_) {
     Slot& s = *slots_[static_cast<std::size_t>(index)];
-    if (s.alive && s.script && s.decl->Defines(platform::kUpdate)) s.script->Update(dt);
+    if (s.alive && s.script) s.script->Update(dt);
   }
   for (std::size_t c = 0; c < car_order_.size(); ++c) {
     Slot& s = *slots_[static_cast<std::size_t>(car_order_[c])];
     if (s.alive && s.script && s.decl->Defines(platform::kUpdate)) s.script->Update(dt);
   }
-  const std::size_t count = slots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Slot& s = *slots_[i];
-    if (s.alive && s.role == Role::Projectile && s.script && s.decl->Defines(platform::kUpdate))
-      s.script->Update(dt);
+  const std::size_t count = projectile_slots_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    Slot& s = *slots_[static_cast<std::size_t>(projectile_slots_[k])];
+    if (s.alive && s.script && s.decl->Defines(platform::kUpdate)) s.script->Update(dt);
   }
 }
 

@@ -62,6 +62,12 @@ void EntityWorld::Load(TrackScene scene) {
     }
     scene_slots_.push_back(index);
   }
+  for (int index : scene_slots_) {
+    const Slot& s = *slots_[static_cast<std::size_t>(index)];
+    if (s.script && s.decl->Defines(platform::kUpdate)) updating_scene_slots_.push_back(index);
+    if (scene_->entities[static_cast<std::size_t>(s.scene_index)].animation_length > 0)
+      animated_scene_slots_.push_back(index);
+  }
   BuildBuckets();
   AddProjectiles(kProjectilePool);
   for (const SceneWire& w : scene_->wires)
@@ -82,6 +88,9 @@ void EntityWorld::Unload() {
     s->script.reset();
   slots_.clear();
   scene_slots_.clear();
+  updating_scene_slots_.clear();
+  animated_scene_slots_.clear();
+  projectile_slots_.clear();
   car_order_.clear();
   car_handles_.clear();
   triggers_.clear();

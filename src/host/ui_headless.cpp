@@ -93,8 +93,22 @@ void HeadlessUi::AddLayoutText(std::string page, std::string_view text) {
   }
 }
 
-void HeadlessUi::Note(std::string line) {
-  record_.Add("ui " + line);
+namespace {
+
+void AppendPath(std::string& out, const UiNode& node) {
+  if (node.parent != nullptr) {
+    AppendPath(out, *node.parent);
+    out += '.';
+  }
+  out += node.name;
+}
+
+}  // namespace
+
+std::string_view HeadlessUi::PathOf(const UiNode& node) {
+  path_.clear();
+  AppendPath(path_, node);
+  return path_;
 }
 
 void HeadlessUi::Problem(std::string text) {

@@ -106,8 +106,14 @@ class HeadlessUi final : public platform::UiSystem {
   // Takes away every capture held inside the node (a closing page, a removed control).
   void ReleaseCapturesIn(const UiNode& root);
 
-  // For the nodes and the layout loader.
-  void Note(std::string line);
+  // For the nodes and the layout loader: a line of the record made of its parts.
+  template <typename... Parts>
+  void Note(const Parts&... parts) {
+    record_.Add("ui ", parts...);
+  }
+  // A node's path written into a buffer the UI system reuses, so that a line that names it
+  // needs no heap; valid until the next call.
+  std::string_view PathOf(const UiNode& node);
   void Problem(std::string text);
   // Benchmarks measure the logic alone: with recording off, the frequent changes a frame
   // makes (visibility, symbols, texts) are kept but not written down.
@@ -178,6 +184,7 @@ class HeadlessUi final : public platform::UiSystem {
   std::size_t snapshot_depth_ = 0;
   std::vector<UiNode*> hits_;
   TouchReceivers last_touch_;
+  std::string path_;
 };
 
 }  // namespace host

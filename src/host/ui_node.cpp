@@ -55,7 +55,7 @@ platform::Behaviour* UiNode::GetBehaviour() const {
 void UiNode::Show(bool shown) {
   if (visible == shown) return;
   visible = shown;
-  if (ui.recording()) ui.Note((shown ? "show " : "hide ") + Path());
+  if (ui.recording()) ui.Note(shown ? "show " : "hide ", ui.PathOf(*this));
 }
 
 void UiNode::EnableInput(bool enabled) {
@@ -76,14 +76,15 @@ void UiNode::SetSymbol(std::string_view key) {
   if (!ui.recording()) return;
   // A shell key the shell never registered draws nothing; the line says so.
   const char* unregistered = ui.SymbolDrawable(symbol) ? "" : " (not registered)";
-  ui.Note("symbol " + Path() + " " + (symbol.empty() ? "(none)" : symbol) + unregistered);
+  ui.Note("symbol ", ui.PathOf(*this), " ",
+          symbol.empty() ? std::string_view("(none)") : std::string_view(symbol), unregistered);
 }
 
 void UiNode::SetText(std::string_view t) {
   if (text == t && !utf8) return;
   text.assign(t);
   utf8 = false;
-  if (ui.recording()) ui.Note("text " + Path() + " " + Quoted(text));
+  if (ui.recording()) ui.Note("text ", ui.PathOf(*this), " \"", text, "\"");
 }
 
 void UiNode::SetUtf8Text(std::string_view t) {
