@@ -34,10 +34,13 @@ constexpr double kSlideShare = 0.4;
 CarModel::CarModel(EntityWorld& world, platform::EntityHandle self, bool player)
     : world_(world), self_(self), player_(player) {
   wheel_effects_.reserve(8);
+  sharpest_ = std::tan(SteeringLock()) / kWheelbase;
 }
 
 void CarModel::SetPhysicsParam(int id, double value) {
   if (id >= 0 && id < platform::CAR_PARAM_MAX) params_[static_cast<std::size_t>(id)] = value;
+  // Kept with the lock: every curve a driver sees ahead asks for it each frame.
+  if (id == platform::TURN_MAX) sharpest_ = std::tan(SteeringLock()) / kWheelbase;
 }
 
 double CarModel::PhysicsParam(int id) const {
@@ -75,8 +78,7 @@ double CarModel::CornerSpeed(double curvature) const {
   const double grip = Grip();
   double speed = std::sqrt(grip / curvature);
   // A curve sharper than the steering lock allows is taken wide, and slower.
-  const double sharpest = std::tan(SteeringLock()) / kWheelbase;
-  if (curvature > sharpest) speed *= sharpest / curvature;
+  if (curvature > sharpest_) speed *= sharpest_ / curvature;
   return speed;
 }
 

@@ -174,6 +174,7 @@ class CarModel final : public platform::CarComponent {
   bool player_;
   Setup setup_;
   std::array<double, platform::CAR_PARAM_MAX> params_{};
+  double sharpest_ = 0;  // the sharpest curvature the steering lock takes
   double base_max_wheel_speed_ = 0;
   core::Vector3 forward_{0, 0, 1};
 

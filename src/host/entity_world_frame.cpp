@@ -135,7 +135,7 @@ void EntityWorld::Animate(double dt) {
     if (!s.alive) continue;
     const SceneEntity& e = scene_->entities[static_cast<std::size_t>(s.scene_index)];
     const double from = s.anim_time, to = from + dt;
-    s.anim_time = std::fmod(to, e.animation_length);
+    s.anim_time = to < e.animation_length ? to : std::fmod(to, e.animation_length);
     if (!s.script || !s.decl->Triggers) continue;
     for (const SceneMark& mark : e.marks) {
       const bool passed = (mark.at > from && mark.at <= to) ||

@@ -23,7 +23,8 @@ double EntityWorld::Equivalent(const Mover& m) const {
 
 double EntityWorld::Signed(double delta) const {
   const double len = PathAt(0).length();
-  double d = std::fmod(delta, len);
+  // fmod gives a delta within one length back as it is; most are, and are asked often.
+  double d = std::fabs(delta) < len ? delta : std::fmod(delta, len);
   if (d < 0) d += len;
   return d > len / 2 ? d - len : d;
 }
