@@ -2,7 +2,11 @@
 // A game on the headless host for a benchmark, with a fixed clock and a save
 // folder of its own.
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 
 #include "runner/hosted_game.hpp"
 
@@ -19,5 +23,18 @@ struct BenchHost {
   data::GameData tables;
   runner::HostedGame hosted;
 };
+
+// Fails the benchmark when a page it times is not open: its frames did none of its work.
+inline bool RequireOpen(benchmark::State& state, const platform::UiSystem& ui,
+                        std::initializer_list<const char*> pages) {
+  for (const char* page : pages)
+    if (!ui.IsOpen(page)) {
+      static std::string message;
+      message = std::string("the page ") + page + " is not open";
+      state.SkipWithError(message.c_str());
+      return false;
+    }
+  return true;
+}
 
 }  // namespace bench

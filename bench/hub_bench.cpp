@@ -28,7 +28,7 @@ struct Hub : bench::BenchHost {
 void BM_HubFrame(benchmark::State& state) {
   Hub hub;
   bench::CountFrames(state, "allocations_per_frame", [&hub] { hub.hosted.host().Frame(kFrame); });
-  state.counters["hub_open"] = hub.hosted.game().ui.IsOpen("main_page") ? 1 : 0;
+  bench::RequireOpen(state, hub.hosted.game().ui, {"main_page", "topbar"});
 }
 BENCHMARK(BM_HubFrame);
 
@@ -37,6 +37,7 @@ void BM_HubUpdate(benchmark::State& state) {
   Hub hub;
   ui::MainPage& page = hub.hosted.game().pages.shell.main_page;
   bench::CountFrames(state, "allocations_per_frame", [&page] { page.Update(kFrame); });
+  bench::RequireOpen(state, hub.hosted.game().ui, {"main_page"});
 }
 BENCHMARK(BM_HubUpdate);
 

@@ -11,7 +11,7 @@
 #include "game.hpp"
 #include "race/car.hpp"
 #include "race/pages/race_pages.hpp"
-#include "race/race_start.hpp"
+#include "race_begin.hpp"
 
 namespace {
 
@@ -19,11 +19,7 @@ struct HudRace : bench::BenchHost {
   HudRace(int main_level, int secondary_level) : BenchHost("kart-bench-hud") {
     Game& g = hosted.game();
     host::HeadlessHost& host = hosted.host();
-    g.race_manager.SetMainLevel(main_level);
-    g.race_manager.SetSecondaryLevel(secondary_level);
-    race::StartRaceScene(g);
-    for (int i = 0; i < 60 * 30 && !g.race_manager.m_begin; ++i)
-      host.Frame(1.0 / 60);
+    begun = bench::StartRaceFromHub(g, host, main_level, secondary_level);
     // Into the race, the cars close together, so that every bar and marker has work.
     for (int i = 0; i < 60 * 5; ++i)
       host.Frame(1.0 / 60);
@@ -34,6 +30,7 @@ struct HudRace : bench::BenchHost {
     g.pages.race.battle.ShapeShiftStart();
     host.ui().SetRecording(false);
   }
+  bool begun = false;
 };
 
 void HudFrames(benchmark::State& state, int main_level, int secondary_level) {
@@ -43,10 +40,18 @@ void HudFrames(benchmark::State& state, int main_level, int secondary_level) {
   race::Car* player = race.hosted.game().race_manager.PlayerCar();
   for (int i = 0; i < 120; ++i)
     hud.Update(1.0 / 60);
+  if (!race.begun || player == nullptr || !bench::Racing(race.hosted.game())) {
+    state.SkipWithError("the race did not begin, or its HUD is held");
+    return;
+  }
+  const double shown_before = hud.m_lvtime;
   bench::CountFrames(state, "allocs_per_frame", [&] {
     player->m_racetime += 1.0 / 60;
     hud.Update(1.0 / 60);
   });
+  // A held HUD shows no race time: its frames did none of the work.
+  if (hud.m_lvtime <= shown_before || !bench::Racing(race.hosted.game()))
+    state.SkipWithError("the timed frames showed no race time");
   state.counters["cars"] = static_cast<double>(race.hosted.game().carlist.size());
   state.counters["open"] = hud.m_isopen ? 1 : 0;
   state.counters["mode"] = race.hosted.game().race_manager.m_mode.value_or(0);

@@ -11,8 +11,8 @@
 #include "allocation_counter.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
-#include "ui/control_constants.hpp"
 #include "runner/session.hpp"
+#include "ui/control_constants.hpp"
 
 namespace {
 

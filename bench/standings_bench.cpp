@@ -9,7 +9,7 @@
 #include "game.hpp"
 #include "race/car.hpp"
 #include "race/pages/race_pages.hpp"
-#include "race/race_start.hpp"
+#include "race_begin.hpp"
 
 namespace {
 
@@ -17,11 +17,7 @@ struct StandingsRace : bench::BenchHost {
   StandingsRace() : BenchHost("kart-bench-standings") {
     Game& g = hosted.game();
     host::HeadlessHost& host = hosted.host();
-    g.race_manager.SetMainLevel(6);
-    g.race_manager.SetSecondaryLevel(5);  // seven AI cars
-    race::StartRaceScene(g);
-    for (int i = 0; i < 60 * 30 && !g.race_manager.m_begin; ++i)
-      host.Frame(1.0 / 60);
+    begun = bench::StartRaceFromHub(g, host, 6, 5);  // seven AI cars
     for (int i = 0; i < 60 * 2; ++i)
       host.Frame(1.0 / 60);
     // The player's race ends as the HUD ends it; the standings open over the race.
@@ -30,6 +26,7 @@ struct StandingsRace : bench::BenchHost {
       host.Frame(1.0 / 60);
     host.ui().SetRecording(false);
   }
+  bool begun = false;
 };
 
 void BM_StandingsFrame(benchmark::State& state) {
@@ -39,6 +36,10 @@ void BM_StandingsFrame(benchmark::State& state) {
   std::vector<race::Car*> cars;
   for (platform::EntityHandle car : g.race_manager.m_constcarlist)
     cars.push_back(g.race_manager.CarOf(car));
+  if (!race.begun || !rank.m_isopen || g.race_manager.m_ranks.size() != 8) {
+    state.SkipWithError("no eight-car race ended into the standings");
+    return;
+  }
   bench::CountFrames(state, "allocs_per_frame", [&] {
     // Running cars' times move on, so that their time texts change every frame.
     for (race::Car* car : cars)

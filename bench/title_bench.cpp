@@ -24,6 +24,7 @@ struct World : bench::BenchHost {
 void BM_StartUpPagesFrame(benchmark::State& state) {
   World w;
   bench::CountFrames(state, "allocations_per_frame", [&w] { w.hosted.host().Frame(1.0 / 30); });
+  bench::RequireOpen(state, w.hosted.game().ui, {"mainbox", "bench_logo"});
 }
 BENCHMARK(BM_StartUpPagesFrame);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"
+#include "bench_host.hpp"
 #include "runner/hosted_game.hpp"
 #include "ui/pages/shell_pages.hpp"
 
@@ -44,6 +45,7 @@ void RunFrames(benchmark::State& state, double dt) {
   }
   state.counters["allocations_per_frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
+  bench::RequireOpen(state, w.hosted.game().ui, {"topbar"});
 }
 
 void BM_TopbarFrame(benchmark::State& state) {

@@ -48,6 +48,8 @@ nlohmann::json PageLayout(int page) {
 
 struct World : bench::BenchHost {
   World() : BenchHost("kart-bench-ui") {
+    // Past the first tutorial race, which the top bar would otherwise start.
+    hosted.game().playerdata.FirstRaceTutorial() = 1;
     for (int p = 0; p < kPages; ++p) {
       const std::string name = "bench" + std::to_string(p);
       hosted.host().ui().AddLayout(name, PageLayout(p));
@@ -75,6 +77,11 @@ void BM_UiFrame(benchmark::State& state) {
     w.hosted.host().ui().Frame(1.0 / 30);
     w.hosted.host().ui().UpdatePages(1.0 / 30);
   });
+  // Every list slid: the frames moved them.
+  for (ui::Listcontrol* list : w.lists)
+    if (list->m_object->GetScroll() == platform::Vec2{})
+      state.SkipWithError("a list did not slide");
+  bench::RequireOpen(state, w.hosted.game().ui, {"bench0", "bench9"});
 }
 BENCHMARK(BM_UiFrame);
 
@@ -97,6 +104,7 @@ void BM_OnlinePagesFrame(benchmark::State& state) {
     // The wait page never gives up here: each frame is a fresh wait.
     w.hosted.game().pages.career.net_waiting.m_time = 0;
   });
+  bench::RequireOpen(state, w.hosted.game().ui, {"festival_net"});
 }
 BENCHMARK(BM_OnlinePagesFrame);
 
@@ -114,6 +122,7 @@ void BM_RoleShopFrame(benchmark::State& state) {
     shop.Update(1.0 / 30);
     shop.m_changeanim = 0;
   });
+  bench::RequireOpen(state, game.ui, {"topbar", "role"});
 }
 BENCHMARK(BM_RoleShopFrame);
 
@@ -143,6 +152,10 @@ void BM_CarShopFrame(benchmark::State& state) {
     w.hosted.host().ui().Frame(1.0 / 30);
     w.hosted.host().ui().UpdatePages(1.0 / 30);
   });
+  if (state.range(0) == 1)
+    bench::RequireOpen(state, w.hosted.game().ui, {"topbar", "car_shop"});
+  else
+    bench::RequireOpen(state, w.hosted.game().ui, {"topbar"});
 }
 BENCHMARK(BM_CarShopFrame)->Arg(0)->Arg(1);
 
@@ -155,6 +168,7 @@ void BM_CarShopUpdate(benchmark::State& state) {
     shop.m_barrationow.fill(0);
     shop.Update(1.0 / 30);
   });
+  bench::RequireOpen(state, w.hosted.game().ui, {"topbar", "car_shop"});
 }
 BENCHMARK(BM_CarShopUpdate);
 
