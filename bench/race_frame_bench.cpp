@@ -218,6 +218,7 @@ void BM_RaceFrame(benchmark::State& state) {
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(frames);
   state.counters["projectiles"] =
       static_cast<double>(race.hosted.host().world().Projectiles().size());
+  if (race.hosted.host().world().cars().size() != 8) state.SkipWithError("the race has no 8 cars");
 }
 BENCHMARK(BM_RaceFrame);
 
@@ -230,6 +231,10 @@ void BM_WholeRace(benchmark::State& state) {
     race.Begin();
     for (int i = 0; i < kFrames; ++i)
       race.hosted.host().Frame(1.0 / 60);
+    if (race.hosted.host().world().cars().size() != 8) {
+      state.SkipWithError("the race has no 8 cars");
+      return;
+    }
   }
   state.counters["realtime"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * kFrames / 60.0, benchmark::Counter::kIsRate);
