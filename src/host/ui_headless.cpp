@@ -37,6 +37,7 @@ void UpdateTree(UiNode& node, UiNode& page, double dt, bool post) {
       b.Update(dt);
     if (b.frame_defaults == kFrameDefaults) node.SetFrameBusy(false);
   }
+  if (node.frame_work == (node.frame_busy ? 1 : 0)) return;  // nothing below
   for (std::size_t i = 0; i < node.children.size() && page.open; ++i)
     if (node.children[i]->frame_work > 0) UpdateTree(*node.children[i], page, dt, post);
 }
