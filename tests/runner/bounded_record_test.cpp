@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
-#include "runner/session.hpp"
+#include "support/scenario_session.hpp"
 
 namespace {
 
@@ -14,30 +14,16 @@ using testing::HasSubstr;
 // as in a phone-length play.
 class BoundedRecord : public ::testing::Test {
  protected:
-  BoundedRecord() : session_(Options(), out_, err_) {
+  BoundedRecord() {
     host::HeadlessBridge& bridge = session_.host().bridge();
     for (int i = 0; i < 200000; ++i)
       bridge.PlaySound("sound/tick.ogg", false);
     bridge.PlaySound("sound/last.ogg", false);
   }
-  struct Played {
-    int status;
-    std::string out, err;
-  };
-  Played Play(const std::string& text) {
-    out_.str("");
-    err_.str("");
-    std::istringstream in(text);
-    const int status = session_.Play(in, "long.kart");
-    return {status, out_.str(), err_.str()};
+  testing_support::ScenarioSession::Played Play(const std::string& text) {
+    return session_.Play(text, "long.kart");
   }
-  static runner::SessionOptions Options() {
-    runner::SessionOptions options;
-    options.quiet = true;
-    return options;
-  }
-  std::ostringstream out_, err_;
-  runner::Session session_;
+  testing_support::ScenarioSession session_;
 };
 
 TEST_F(BoundedRecord, ChecksSettledByTheRecentLinesPassAndTheOthersNameTheDroppedLines) {
@@ -60,14 +46,14 @@ TEST_F(BoundedRecord, ChecksSettledByTheRecentLinesPassAndTheOthersNameTheDroppe
       {"expect no analytics nothing\n", 0, ""},
   };
   for (const auto& [text, status, message] : cases) {
-    const Played run = Play(text);
+    const auto run = Play(text);
     EXPECT_EQ(run.status, status) << text << run.err;
     EXPECT_THAT(run.err, ContainsRegex(message)) << text;
   }
   EXPECT_THAT(Play("show audio\n").out,
               ContainsRegex("^audio: [0-9,]+ calls dropped since the start\nPlaySound"));
   // The show names what it no longer has, then starts afresh.
-  const Played shown = Play("show record\n");
+  const auto shown = Play("show record\n");
   EXPECT_THAT(shown.out, ContainsRegex("^record: [0-9,]+ lines dropped since the last show "
                                        "record\n(PlaySound sound/tick.ogg false\n)+"));
   EXPECT_THAT(shown.out, HasSubstr("PlaySound sound/last.ogg false\n"));

@@ -30,6 +30,19 @@ class ScenarioSession {
     return true;
   }
 
+  // Plays the lines as one scenario file: its exit status and what it printed.
+  struct Played {
+    int status;
+    std::string out, err;
+  };
+  Played Play(const std::string& lines, const std::string& file = "scenario.kart") {
+    out_.str("");
+    err_.str("");
+    std::istringstream in(lines);
+    const int status = session_.Play(in, file);
+    return {status, out_.str(), err_.str()};
+  }
+
   Game& game() { return session_.game(); }
   host::HeadlessHost& host() { return session_.host(); }
 
