@@ -26,7 +26,7 @@ inline bool StartRaceFromHub(Game& g, host::HeadlessHost& host, int main_level,
   race::StartRaceScene(g);
   const career::Story& story = g.pages.career.story;
   for (int i = 0; i < 60 * 30 && !Racing(g); ++i) {
-    if (story.m_isopen && story.m_touch) host.ui().KeyUp(ui::kBackKey);
+    if (story.m_isopen && story.touch) host.ui().KeyUp(ui::kBackKey);
     host.Frame(1.0 / 60);
   }
   return Racing(g);

@@ -49,7 +49,7 @@ void BM_RaceFrame(benchmark::State& state) {
   // runner's race does) and the count-down, then long enough for every list to have its size.
   const career::Story& story = race.game().pages.career.story;
   for (int i = 0; i < 60 * 30 && !race.Begun(); ++i) {
-    if (story.m_isopen && story.m_touch) race.session.host().ui().KeyUp(ui::kBackKey);
+    if (story.m_isopen && story.touch) race.session.host().ui().KeyUp(ui::kBackKey);
     race.session.Frame(kDt);
   }
   for (int i = 0; i < 600; ++i)
