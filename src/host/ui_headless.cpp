@@ -353,9 +353,11 @@ platform::Control& HeadlessUi::Clone(platform::Control& source) {
 
 // Animations.
 
+// The node's own flag keeps the list free of repeats without a search.
 void HeadlessUi::Animate(UiNode& node) {
-  if (std::find(animating_.begin(), animating_.end(), &node) == animating_.end())
-    animating_.push_back(&node);
+  if (node.animating) return;
+  node.animating = true;
+  animating_.push_back(&node);
 }
 
 void HeadlessUi::Frame(double dt) {
@@ -363,18 +365,19 @@ void HeadlessUi::Frame(double dt) {
   animating_.clear();
   animation_ended_.clear();
   for (UiNode* node : animation_pass_) {
+    node->animating = false;
     UiAnimation& a = node->animation;
     if (!node->has_animation || a.over) continue;
     if (a.paused || !node->Root().open) {
-      animating_.push_back(node);
+      Animate(*node);
       continue;
     }
     a.time += dt;
     if (a.time < a.duration) {
-      animating_.push_back(node);
+      Animate(*node);
     } else if (a.loop && a.duration > 0) {
       a.time = std::fmod(a.time, a.duration);
-      animating_.push_back(node);
+      Animate(*node);
     } else {
       a.time = a.duration;
       a.over = true;

@@ -138,6 +138,7 @@ class UiNode final : public platform::Control {
   std::map<std::string, double, std::less<>> animations;  // name -> duration in seconds
   UiAnimation animation;
   bool has_animation = false;
+  bool animating = false;  // in the UI system's list of animations a frame advances
   platform::AnimationEnd on_animation_end;
 
   // Directed events: sender's name -> handler.
