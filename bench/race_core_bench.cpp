@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "allocation_counter.hpp"
+#include "career/career_pages.hpp"
 #include "game.hpp"
 #include "race/car.hpp"
+#include "race/pages/race_pages.hpp"
 #include "runner/session.hpp"
 #include "ui/control_constants.hpp"
 
