@@ -26,7 +26,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestRace = 900;  // seconds before `race finish` gives up
-constexpr int kMostItems = 999999;    // stock of one item `give` may reach
+// Seconds a started race takes at most to make its cars (loading, scene, start points).
+constexpr double kLongestLoading = 60;
+constexpr int kMostItems = 999999;  // stock of one item `give` may reach
 
 int Whole(const std::string& text, const std::string& what) {
   int value = 0;
@@ -194,12 +196,17 @@ std::optional<std::string> TutorialWait(Game& g) {
 
 void RunUntil(Session& s, bool all) {
   Game& g = s.game();
+  bool had_car = false;
   for (double t = 0; t < kLongestRace; t += kFrame) {
     SkipDialogue(s);
     TakeRevive(s);
     if (all ? AllFinished(g) : PlayerFinished(g)) return;
     const platform::EntityHandle player = g.race_manager.m_player;
     const bool racing = g.race_manager.PlayerCar() != nullptr && !g.carlist.empty();
+    had_car = had_car || g.race_manager.PlayerCar() != nullptr;
+    if (!had_car && t >= kLongestLoading)
+      Malformed("no race is running: no car of the player after " +
+                core::NumberText(kLongestLoading) + " s (start one with race LEVEL_KEY)");
     const bool online = g.race_manager.m_netrace;
     // The tutorial's pauses last until the player answers: no number of frames ends them.
     if (const auto wait = TutorialWait(g))
