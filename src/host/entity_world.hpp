@@ -121,6 +121,7 @@ class EntityWorld final : public platform::EntitySystem {
     double total = 0;  // main-path metres from the path's origin, laps included
     bool placed = false;
     unsigned serial = 0;               // changes whenever the mover is placed
+    std::size_t segment = 0;           // of its path where a driver last looked, tried first
     std::vector<std::uint8_t> inside;  // by trigger
     std::vector<int> inside_list;      // the same, as a list
   };

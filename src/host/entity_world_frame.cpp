@@ -45,10 +45,12 @@ void EntityWorld::MoveCars(double dt) {
       s.noise_time = 1.5;
     }
     const TrackPath& path = PathAt(s.mover.path);
-    const double curvature = path.CurvatureAt(s.mover.s);
+    const TrackPath::Spot spot = path.Locate(s.mover.s, s.mover.segment);
+    s.mover.segment = spot.segment;
+    const double curvature = path.CurvatureAt(spot);
     // Drivers brake ahead of the curves they see coming.
     double limit = car.CornerSpeed(curvature);
-    path.VerticesAhead(s.mover.s, car.SightDistance(), [&](double ahead, double k) {
+    path.VerticesAhead(spot, car.SightDistance(), [&](double ahead, double k) {
       limit = std::min(limit, car.SpeedBefore(k, ahead));
     });
     const bool was_transforming = car.transforming();

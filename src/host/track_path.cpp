@@ -67,11 +67,20 @@ core::Vector3 TrackPath::TangentAt(double s) const {
   return d;
 }
 
-double TrackPath::CurvatureAt(double s) const {
-  if (points_.size() < 2) return 0;
+TrackPath::Spot TrackPath::Locate(double s, std::size_t hint) const {
+  if (points_.size() < 2) return {};
   s = Wrap(s);
-  const std::size_t i = SegmentAt(s);
-  const bool nearer_start = s - cumulative_[i] < cumulative_[i + 1] - s;
+  // A mover goes at most about a segment a frame: its last segment or the next mostly holds s,
+  // and a segment that holds s is the one the search would find.
+  for (std::size_t i = hint; i <= hint + 1 && i + 1 < cumulative_.size(); ++i)
+    if (cumulative_[i] <= s && s < cumulative_[i + 1]) return {s, i};
+  return {s, SegmentAt(s)};
+}
+
+double TrackPath::CurvatureAt(const Spot& spot) const {
+  if (points_.size() < 2) return 0;
+  const std::size_t i = spot.segment;
+  const bool nearer_start = spot.s - cumulative_[i] < cumulative_[i + 1] - spot.s;
   return curvature_[nearer_start ? i : i + 1];
 }
 

@@ -22,19 +22,26 @@ class TrackPath {
   double Wrap(double s) const;
   core::Vector3 PointAt(double s) const;
   core::Vector3 TangentAt(double s) const;  // unit direction of travel
-  // Turning, in radians a metre, at the nearer vertex of the segment holding s.
-  double CurvatureAt(double s) const;
-  // Calls f(metres ahead, curvature) for each vertex less than `distance` ahead of s, in
-  // order; a closed path wraps, an open one ends at its last point.
+  // A wrapped distance and the segment holding it, looked up once for the questions a
+  // driver asks about one place.
+  struct Spot {
+    double s = 0;
+    std::size_t segment = 0;
+  };
+  // `hint` is a segment to try before searching (the mover's last one); any value is safe.
+  Spot Locate(double s, std::size_t hint) const;
+  // Turning, in radians a metre, at the nearer vertex of the segment holding the spot.
+  double CurvatureAt(const Spot& spot) const;
+  // Calls f(metres ahead, curvature) for each vertex less than `distance` ahead of the spot,
+  // in order; a closed path wraps, an open one ends at its last point.
   template <class F>
-  void VerticesAhead(double s, double distance, F&& f) const {
+  void VerticesAhead(const Spot& spot, double distance, F&& f) const {
     if (points_.size() < 2) return;
-    s = Wrap(s);
     const std::size_t n = points_.size();
-    std::size_t k = SegmentAt(s) + 1;
+    std::size_t k = spot.segment + 1;
     double base = 0;  // lengths wrapped so far
     while (true) {
-      const double ahead = base + cumulative_[k] - s;
+      const double ahead = base + cumulative_[k] - spot.s;
       if (ahead >= distance) return;
       f(ahead, curvature_[k]);
       if (k + 1 < n) {
