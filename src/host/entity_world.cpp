@@ -235,7 +235,11 @@ void EntityWorld::RemoveGameUnit(platform::EntityHandle entity, std::string_view
   Slot& s = *slots_[static_cast<std::size_t>(index)];
   if (s.role != Role::Scene) WipeOut(index);
   s.alive = false;
-  if (s.role == Role::Projectile) s.free_pending = true;
+  if (s.role == Role::Projectile) {
+    s.free_pending = true;
+    --projectiles_flying_;
+    projectiles_freed_ = true;
+  }
   if (s.role == Role::Car) s.car->HideModel(true);
   if (s.trigger >= 0) triggers_[static_cast<std::size_t>(s.trigger)].live = false;
   if (s.trigger >= 0)

@@ -228,6 +228,10 @@ class EntityWorld final : public platform::EntitySystem {
   std::vector<int> updating_scene_slots_;
   std::vector<int> animated_scene_slots_;
   std::vector<int> projectile_slots_;
+  // Projectiles in flight, and whether one was removed since the last frame: a frame with
+  // neither leaves the pool alone.
+  int projectiles_flying_ = 0;
+  bool projectiles_freed_ = false;
   std::vector<int> car_order_;
   std::vector<platform::EntityHandle> car_handles_;
   std::vector<Trigger> triggers_;

@@ -21,6 +21,8 @@ void EntityWorld::Step(double dt) {
   Rank();
   Animate(dt);
   UpdateScripts(dt);
+  if (!projectiles_freed_) return;
+  projectiles_freed_ = false;
   for (int index : projectile_slots_)
     slots_[static_cast<std::size_t>(index)]->free_pending = false;
 }
@@ -69,6 +71,7 @@ void EntityWorld::MoveCars(double dt) {
 }
 
 void EntityWorld::MoveProjectiles(double dt) {
+  if (projectiles_flying_ == 0) return;
   // A launch meanwhile appends to the pool; those wait for the next frame.
   const std::size_t count = projectile_slots_.size();
   for (std::size_t k = 0; k < count; ++k) {
@@ -158,7 +161,7 @@ void EntityWorld::UpdateScripts(double dt) {
     Slot& s = *slots_[static_cast<std::size_t>(car_order_[c])];
     if (s.alive && s.script && s.decl->Defines(platform::kUpdate)) s.script->Update(dt);
   }
-  const std::size_t count = projectile_slots_.size();
+  const std::size_t count = projectiles_flying_ > 0 ? projectile_slots_.size() : 0;
   for (std::size_t k = 0; k < count; ++k) {
     Slot& s = *slots_[static_cast<std::size_t>(projectile_slots_[k])];
     if (s.alive && s.script && s.decl->Defines(platform::kUpdate)) s.script->Update(dt);

@@ -115,6 +115,7 @@ int EntityWorld::Launch(std::string_view behaviour, int shooter, double speed, d
   const Slot& from = *slots_[static_cast<std::size_t>(shooter)];
   p.generation = next_generation_++;
   p.alive = true;
+  ++projectiles_flying_;
   p.shooter = shooter;
   p.speed = speed;
   p.range = range;

@@ -91,6 +91,8 @@ void EntityWorld::Unload() {
   updating_scene_slots_.clear();
   animated_scene_slots_.clear();
   projectile_slots_.clear();
+  projectiles_flying_ = 0;
+  projectiles_freed_ = false;
   car_order_.clear();
   car_handles_.clear();
   triggers_.clear();
