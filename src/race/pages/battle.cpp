@@ -185,8 +185,7 @@ void Battle::Update(double dt) {
   standing.Sight();
   if (!game.race_manager.m_netrace) transform.CrystalMarker();
   standing.Rank();
-  for (std::size_t i = 0; i < game.carlist.size(); ++i)
-    standing.MarkerAndBar(i);
+  standing.MarkersAndBars();
 }
 
 void Battle::SetCarNum() {

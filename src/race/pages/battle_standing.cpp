@@ -206,7 +206,16 @@ void BattleStanding::Rank() {
   hud_.m_playerranknum = r;
 }
 
-void BattleStanding::MarkerAndBar(std::size_t index) {
+void BattleStanding::MarkersAndBars() {
+  // Placing marks and bars moves no car: the player's car is looked up once for all of them.
+  const Car* player = hud_.PlayerCar();
+  const platform::CarComponent* pc = player != nullptr ? player->Component() : nullptr;
+  for (std::size_t i = 0; i < game_.carlist.size(); ++i)
+    MarkerAndBar(i, player, pc);
+}
+
+void BattleStanding::MarkerAndBar(std::size_t index, const Car* player,
+                                  const platform::CarComponent* pc) {
   const auto& cars = game_.carlist;
   if (index >= cars.size()) return;
   Car* car = game_.race_manager.CarOf(cars[index]);
@@ -227,8 +236,6 @@ void BattleStanding::MarkerAndBar(std::size_t index) {
       mark.SetPosition(p * length, mark.GetPosition().y);
   }
 
-  const Car* player = hud_.PlayerCar();
-  const platform::CarComponent* pc = player != nullptr ? player->Component() : nullptr;
   if (pc == nullptr || car->m_hpbar == nullptr) return;
   const double d = car == player ? 0 : pc->TrackDistance(cars[index]);
   if (d < kBarRange && c->Place() <= rank_now_)

@@ -44,7 +44,7 @@ class BattleStanding {
   // Frame steps.
   void SpeedDisplay();
   void Rank();
-  void MarkerAndBar(std::size_t index);
+  void MarkersAndBars();
   void Sight();
 
   void SetCarNum();
@@ -57,6 +57,7 @@ class BattleStanding {
 
  private:
   void Name(std::size_t index, Car& car, platform::Control* label);
+  void MarkerAndBar(std::size_t index, const Car* player, const platform::CarComponent* pc);
   void PlaceBar(platform::Control& bar, const platform::CarComponent& car, double distance);
   platform::Vec2 Scaled(const platform::CarComponent& car) const;
 
