@@ -94,21 +94,9 @@ void HeadlessUi::AddLayoutText(std::string page, std::string_view text) {
   }
 }
 
-namespace {
-
-void AppendPath(std::string& out, const UiNode& node) {
-  if (node.parent != nullptr) {
-    AppendPath(out, *node.parent);
-    out += '.';
-  }
-  out += node.name;
-}
-
-}  // namespace
-
 std::string_view HeadlessUi::PathOf(const UiNode& node) {
   path_.clear();
-  AppendPath(path_, node);
+  node.AppendPath(path_);
   return path_;
 }
 

@@ -270,8 +270,17 @@ void UiNode::BringToBottom(platform::Control& child) {
 }
 
 std::string UiNode::Path() const {
-  if (parent == nullptr) return name;
-  return parent->Path() + "." + name;
+  std::string path;
+  AppendPath(path);
+  return path;
+}
+
+void UiNode::AppendPath(std::string& out) const {
+  if (parent != nullptr) {
+    parent->AppendPath(out);
+    out += '.';
+  }
+  out += name;
 }
 
 UiNode& UiNode::Root() {

@@ -86,6 +86,8 @@ class UiNode final : public platform::Control {
   // Host side.
   // Names from the page down to this node, joined by dots.
   std::string Path() const;
+  // Appends the path to OUT, for lines built in a reused buffer.
+  void AppendPath(std::string& out) const;
   UiNode& Root();
   const UiNode& Root() const;
   double Scale() const;  // on-screen size per layout unit
