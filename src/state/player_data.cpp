@@ -117,9 +117,12 @@ void PlayerData::MarkGiftBought(int number) {
   if (number >= 1 && at < m_gift_data.size()) m_gift_data[at] = 1;
 }
 
+bool PlayerData::AllRacersOwned() const {
+  return !m_roles.empty() && std::find(m_roles.begin(), m_roles.end(), 0) == m_roles.end();
+}
+
 void PlayerData::MarkRacersPackOnceAllOwned() {
-  if (!m_roles.empty() && std::find(m_roles.begin(), m_roles.end(), 0) == m_roles.end())
-    MarkGiftBought(kRacersPack);
+  if (AllRacersOwned()) MarkGiftBought(kRacersPack);
 }
 
 void PlayerData::Save(SaveTable& table) const {

@@ -40,6 +40,8 @@ class PlayerData {
   void Deblocking();
   // Marks gift pack NUMBER (from 1) bought, so that it is no longer offered.
   void MarkGiftBought(int number);
+  // Every racer is owned.
+  bool AllRacersOwned() const;
   // The racers' pack counts as bought once every racer is owned.
   void MarkRacersPackOnceAllOwned();
   // The first tutorial race's flag, 1 once it was raced to its end (the list's first entry).

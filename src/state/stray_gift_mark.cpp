@@ -1,6 +1,5 @@
 #include "state/stray_gift_mark.hpp"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "game.hpp"
@@ -19,8 +18,7 @@ void ClearStrayGiftMark(Game& game) {
   const auto at = static_cast<std::size_t>(kStrayPack - 1);
   if (at >= bought.size() || bought[at] != 1) return;
   // The hub set the stray mark only with every racer owned.
-  const std::vector<int>& roles = player.m_roles;
-  if (std::find(roles.begin(), roles.end(), 0) != roles.end()) return;
+  if (!player.AllRacersOwned()) return;
   const data::GiftPack* pack = game.ShopRow().Gift(kStrayPack);
   if (pack == nullptr || !pack->Lists(data::RewardKind::kCar)) return;
   // Buying or restoring the pack grants its cars, and a car once owned stays owned: a
